@@ -1,0 +1,83 @@
+#include "coups.h"
+
+#include <cstddef>
+
+namespace jeu {
+
+namespace {
+
+// Counts UTF-8 code points, stopping once there are more than `limite`.
+std::size_t caracteres(std::string_view texte, std::size_t limite) {
+    std::size_t n = 0;
+    for (const char c : texte) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && ++n > limite) break;
+    }
+    return n;
+}
+
+void prendre(partie& p, int nombre) {
+    p.nbpris = static_cast<std::int16_t>(nombre);
+    p.nbreste = static_cast<std::int16_t>(p.nbreste - p.nbpris);
+}
+
+}  // namespace
+
+const MessageRefus& messagerefus(Issue issue) {
+    static const MessageRefus vide{"Erreur, tu n'as donné aucun chiffre !", 0, "Mauvaise entrée"};
+    static const MessageRefus triche{"Erreur, tu triches !\r\nRespecte les consignes données...", 0, "Erreur"};
+    return issue == Issue::vide ? vide : triche;
+}
+
+Issue coupjoueur(partie& p, std::string_view entree) {
+    if (entree.empty()) return Issue::vide;
+    // Length before any conversion, so no entry of any length can overflow.
+    if (caracteres(entree, 1) > 1) return Issue::triche;
+    const char c = entree.front();
+    const int nombre = (c >= '0' && c <= '9') ? c - '0' : 0;  // any other character counts as 0
+    if (nombre < 1) return Issue::triche;
+    if (nombre > 2) return Issue::triche;
+    if (nombre == 2 && p.nbreste == 2) return Issue::triche;
+    if (nombre > p.nbreste) return Issue::triche;
+    prendre(p, nombre);
+    return Issue::accepte;
+}
+
+void coupordi(partie& p, Hasard& hasard) {
+    const int n = p.nbreste;
+    if (n == 2 || n == 1) {
+        prendre(p, 1);
+        return;
+    }
+    for (int cible = 14; cible >= 2; cible -= 3) {
+        if (n > cible && n < cible + 3) {
+            prendre(p, n - cible);
+            return;
+        }
+        if (n == cible) break;
+    }
+    // Doubling a float is exact, so the split at 0.5 is exact too.
+    prendre(p, static_cast<int>(2.0f * hasard.tirage()) + 1);
+}
+
+Camp aquiletour(const partie& p) { return p.qui == "O" ? Camp::ordinateur : Camp::joueur; }
+
+bool partiefinie(const partie& p) { return p.nbreste == 0; }
+
+Clic jouerclic(partie& p, std::string_view entree, Hasard& hasard) {
+    const Camp camp = aquiletour(p);
+    if (camp == Camp::ordinateur) {
+        coupordi(p, hasard);
+        accorder(p);
+    } else {
+        const Issue issue = coupjoueur(p, entree);
+        if (issue != Issue::accepte) return {camp, issue, false};
+        // The player's winning move is not reported, so the words are not agreed.
+        if (partiefinie(p)) return {camp, issue, true};
+        accorder(p);
+    }
+    if (partiefinie(p)) return {camp, Issue::accepte, true};
+    p.qui = camp == Camp::ordinateur ? "J" : "O";
+    return {camp, Issue::accepte, false};
+}
+
+}  // namespace jeu

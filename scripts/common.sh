@@ -1,0 +1,35 @@
+# Shared by the play and test commands: install what is missing, then configure and build.
+# Sourced, not run.
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+BUILD_DIR=${BUILD_DIR:-$ROOT/build}
+
+# Debian packages the game needs to build and run (fonts stand in for the Windows faces).
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev libgtest-dev
+    fonts-liberation2 fonts-lato fonts-kaushanscript)
+# And the ones its tests drive the real window with.
+TEST_PACKAGES=(xvfb xauth xdotool)
+
+say() { printf '==> %s\n' "$*"; }
+
+ensure_packages() {
+    local missing=() p
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    say "Installing Debian packages: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}" </dev/null
+}
+
+build() {
+    say "Configuring in $BUILD_DIR"
+    cmake -S "$ROOT" -B "$BUILD_DIR" "$@" >/dev/null
+    say "Building with $(nproc) jobs"
+    cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+}
