@@ -61,6 +61,8 @@ void coupordi(partie& p, Hasard& hasard) {
 
 Camp aquiletour(const partie& p) { return p.qui == "O" ? Camp::ordinateur : Camp::joueur; }
 
+void donnerletour(partie& p, Camp camp) { p.qui = camp == Camp::ordinateur ? "O" : "J"; }
+
 bool partiefinie(const partie& p) { return p.nbreste == 0; }
 
 Clic jouerclic(partie& p, std::string_view entree, Hasard& hasard) {
@@ -76,7 +78,7 @@ Clic jouerclic(partie& p, std::string_view entree, Hasard& hasard) {
         accorder(p);
     }
     if (partiefinie(p)) return {camp, Issue::accepte, true};
-    p.qui = camp == Camp::ordinateur ? "J" : "O";
+    donnerletour(p, camp == Camp::ordinateur ? Camp::joueur : Camp::ordinateur);
     return {camp, Issue::accepte, false};
 }
 

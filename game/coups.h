@@ -31,6 +31,9 @@ void coupordi(partie& p, Hasard& hasard);
 enum class Camp { joueur, ordinateur };
 Camp aquiletour(const partie& p);
 
+// "TOI" or "L'ordinateur", and the turn passing after a move.
+void donnerletour(partie& p, Camp camp);
+
 // A move that leaves no match ends the game; qui then names the winner.
 bool partiefinie(const partie& p);
 

@@ -1,0 +1,92 @@
+#include "tavrine_design.h"
+
+namespace fenetre {
+
+namespace {
+
+using tk::Kind::CommandButton;
+using tk::Kind::Label;
+using tk::Kind::PictureBox;
+using tk::Kind::TextBox;
+using enum tk::Orientation;
+
+constexpr bool shown = true;
+constexpr bool hidden = false;
+
+constexpr tk::Rgb darkBlue{0, 0, 192}, darkRed{192, 0, 0}, navy{0, 0, 128}, red{255, 0, 0},
+    lightGrey{224, 224, 224}, paleYellow{255, 255, 192}, purple{128, 0, 128}, yellow{255, 255, 0},
+    black{0, 0, 0};
+
+tk::Font times(double points) { return {"Times New Roman", points, 700}; }
+tk::Font arialBlack(double points) { return {"Arial Black", points, 900}; }
+const tk::Font noFont{};
+const std::string noText;
+
+tk::ControlDesign multiLine(tk::ControlDesign row) {
+    row.multiLine = true;
+    return row;
+}
+
+// A match picture: 33 pixels high, the drawing in one of its four orientations.
+tk::ControlDesign allumette(const char* name, int tab, int left, int top, int width,
+                            tk::Orientation orientation) {
+    tk::ControlDesign row{name, PictureBox, tab, left, top, width, 495, hidden, ":/images/allumette.png",
+                          noFont, tk::systemColours};
+    row.orientation = orientation;
+    return row;
+}
+
+const std::string caption =
+    "Jeu des allumettes  - Stratégie mathématique" + std::string(64, ' ') + "par Quenord";
+
+}  // namespace
+
+const tk::FormDesign& tavrineDesign() {
+    // clang-format off
+    static const tk::FormDesign design{
+        "Tavrine", caption,
+        6810, 2670, 11145, 6975,  // client area: left, top, width, height
+        std::nullopt,             // the system's face colour
+        {":/images/icone16.png", ":/images/icone32.png"},
+        {
+        //  name        kind           tab  left  top   width  height shown   text or caption                            font              colours
+            {"identite", TextBox,       14,  120,  120, 3135,  405,  shown,  "Bonjour, quel est ton nom ?",             times(12),        tk::on(darkBlue, lightGrey)},
+            {"Joueur",   TextBox,       15, 3360,  120, 2895,  405,  shown,  noText,                                    times(12),        tk::on(darkRed, lightGrey)},
+            {"Envoi",    CommandButton, 16, 6360,  120, 1335,  375,  shown,  "Validation",                              times(12),        tk::background(red)},
+  multiLine({"Accueil",  TextBox,       17,  120, 2400, 10935, 1095, hidden, noText,                                    times(12),        tk::on(navy, lightGrey)}),
+            {"Compteur", TextBox,       18, 9720, 1320, 1215,  975,  shown,  noText,                                    arialBlack(27.75), tk::on(red, paleYellow)},
+            {"Label1",   Label,         19, 8160, 1920, 1455,  375,  shown,  "TOTAL >",                                 times(14.25),     {navy, std::nullopt}},
+            {"Picture1", PictureBox,    20,  120, 4920, 1935,  1695, hidden, ":/images/tas.png",                        noFont,           tk::systemColours},
+            {"Picture2", PictureBox,    21, 8160, 4920, 2895,  1935, hidden, ":/images/boite.png",                      noFont,           tk::systemColours},
+            {"Choix",    TextBox,       22,  120, 3720, 8535,  495,  hidden, noText,                                    times(12),        tk::on(red, lightGrey)},
+            {"toi",      CommandButton, 23,  240, 4320,  735,  495,  hidden, "TOI",                                     times(14.25),     tk::systemColours},
+            {"PC",       CommandButton, 24, 1920, 4320, 1455,  495,  hidden, "L'ordinateur",                            times(12),        tk::systemColours},
+            {"nbj",      TextBox,       25, 8760, 3720,  735,  495,  hidden, noText,                                    times(14.25),     tk::systemColours},
+            {"Entree",   CommandButton, 26, 9600, 3600, 1455,  975,  hidden, "Clique ici pour confirmer ton nombre !",  times(9.75),      tk::background(black)},
+            {"Reste",    TextBox,       27, 2400, 6120, 5175,  495,  hidden, noText,                                    times(14.25),     tk::on(purple, lightGrey)},
+            {"ou",       Label,         28, 1080, 4440,  615,  375,  hidden, "OU",                                      times(14.25),     tk::systemColours},
+            {"jeuordi",  TextBox,       29, 3480, 4320, 6015,  495,  hidden, noText,                                    times(12),        tk::on(red, lightGrey)},
+  multiLine({"Victoire", TextBox,       30, 2160, 4920, 5895,  1095, hidden, noText,                                    times(20.25),     tk::on(yellow, black)}),
+            {"Encore",   CommandButton, 31, 9480,  120, 1575,  375,  hidden, "Suite ou FIN",                            times(12),        tk::systemColours},
+
+        //            name    tab  left   top  width  orientation of the drawing
+            allumette("Al1",    0,  360,  600, 1575, Rotated180),
+            allumette("Al2",    1, 1200, 1200, 1575, AsDrawn),
+            allumette("Al3",    2, 2040,  600, 1575, AsDrawn),
+            allumette("Al4",    3, 2880, 1200, 1575, Flipped),
+            allumette("Al5",    4, 3720,  600, 1575, Mirrored),
+            allumette("Al6",    5, 4560, 1200, 1575, Rotated180),
+            allumette("Al7",    6, 5400,  600, 1695, Flipped),
+            allumette("Al8",    7, 6240, 1200, 1575, AsDrawn),
+            allumette("Al9",    8, 7200,  600, 1575, AsDrawn),
+            allumette("Al10",   9, 7920, 1200, 1575, Mirrored),
+            allumette("Al11",  10, 8880,  600, 1575, Flipped),
+            allumette("Al12",  11, 2160, 1800, 1575, Mirrored),
+            allumette("Al13",  12, 3960, 1800, 1575, Rotated180),
+            allumette("Al14",  13, 5760, 1800, 1575, AsDrawn),
+        }};
+    // clang-format on
+    return design;
+}
+
+}  // namespace fenetre

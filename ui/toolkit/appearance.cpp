@@ -1,0 +1,93 @@
+#include "appearance.h"
+
+#include <QHash>
+#include <QPalette>
+#include <QWidget>
+#include <cmath>
+
+namespace tk {
+
+namespace {
+
+QColor colourOf(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
+
+// Black or white, whichever stands out more on the face (relative luminance).
+QColor captionColourOn(const QColor& face) {
+    const double luminance = 0.2126 * face.redF() + 0.7152 * face.greenF() + 0.0722 * face.blueF();
+    return luminance > 0.35 ? Qt::black : Qt::white;
+}
+
+}  // namespace
+
+void registerFontSubstitutes() {
+    QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "Tinos", "DejaVu Serif"});
+    QFont::insertSubstitutions("Arial Black", {"Lato Black", "Lato", "DejaVu Sans"});
+    QFont::insertSubstitutions("Script MT Bold", {"Kaushan Script", "Dancing Script", "DejaVu Serif"});
+}
+
+QFont fontFor(const Font& font) {
+    QFont qfont(QString::fromStdString(font.family));
+    // Points at 96 dpi, as whole pixels: 12 pt is 16 pixels.
+    qfont.setPixelSize(static_cast<int>(std::lround(font.points * 96.0 / 72.0)));
+    qfont.setWeight(static_cast<QFont::Weight>(font.weight));
+    qfont.setItalic(false);
+    qfont.setUnderline(false);
+    qfont.setStrikeOut(false);
+    return qfont;
+}
+
+void applyColours(QWidget& widget, Kind kind, const Colours& colours) {
+    if (!colours.text && !colours.background) return;
+    QPalette palette = widget.palette();
+    switch (kind) {
+        case Kind::TextBox:
+            if (colours.text) palette.setColor(QPalette::Text, colourOf(*colours.text));
+            if (colours.background) palette.setColor(QPalette::Base, colourOf(*colours.background));
+            break;
+        case Kind::CommandButton:
+            if (colours.background) {
+                palette.setColor(QPalette::Button, colourOf(*colours.background));
+                palette.setColor(QPalette::ButtonText, captionColourOn(colourOf(*colours.background)));
+            }
+            break;
+        case Kind::Label:
+        case Kind::PictureBox:
+            if (colours.text) palette.setColor(QPalette::WindowText, colourOf(*colours.text));
+            if (colours.background) {
+                palette.setColor(QPalette::Window, colourOf(*colours.background));
+                widget.setAutoFillBackground(true);
+            }
+            break;
+    }
+    widget.setPalette(palette);
+}
+
+void paintBackground(QWidget& widget, Rgb colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, colourOf(colour));
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+QImage orientedPicture(const std::string& resource, Orientation orientation) {
+    static QHash<QString, QImage> decoded;
+    const QString path = QString::fromStdString(resource);
+    auto found = decoded.find(path);
+    if (found == decoded.end()) found = decoded.insert(path, QImage(path));
+    const QImage& picture = *found;
+    switch (orientation) {
+        case Orientation::AsDrawn: return picture;
+        case Orientation::Mirrored: return picture.mirrored(true, false);
+        case Orientation::Rotated180: return picture.mirrored(true, true);
+        case Orientation::Flipped: return picture.mirrored(false, true);
+    }
+    return picture;
+}
+
+QIcon iconFrom(const std::vector<std::string>& files) {
+    QIcon icon;
+    for (const auto& file : files) icon.addFile(QString::fromStdString(file));
+    return icon;
+}
+
+}  // namespace tk

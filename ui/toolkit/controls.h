@@ -1,0 +1,93 @@
+#pragma once
+
+// The four control kinds of a form. Each is a handle on the Qt widget that carries its name;
+// the window that owns the widgets owns the handles too.
+
+#include <QFrame>
+#include <QImage>
+#include <QPushButton>
+#include <functional>
+#include <string>
+
+class QLineEdit;
+class QTextEdit;
+
+namespace tk {
+
+class Control {
+public:
+    explicit Control(QWidget& widget) : widget_(widget) {}
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    QWidget& widget() const { return widget_; }
+    void show() { widget_.show(); }
+    void hide() { widget_.hide(); }
+    bool visible() const { return widget_.isVisible(); }
+    void setLeft(int twips);   // Top and Height stay
+    void setWidth(int twips);
+    void setFocus() { widget_.setFocus(Qt::OtherFocusReason); }
+
+private:
+    QWidget& widget_;
+};
+
+// Single-line (QLineEdit) or multi-line with word wrap (QTextEdit).
+class TextBox final : public Control {
+public:
+    explicit TextBox(QLineEdit& line);
+    explicit TextBox(QTextEdit& multiLine);
+    std::string text() const;
+    // Leaves the caret at the start, so a text wider than the box shows its beginning.
+    void setText(const std::string& utf8);
+
+private:
+    QLineEdit* line_ = nullptr;
+    QTextEdit* multiLine_ = nullptr;
+};
+
+class CommandButton final : public Control {
+public:
+    explicit CommandButton(QPushButton& button) : Control(button), button_(button) {}
+    std::string caption() const;
+    void setCaption(const std::string& utf8);
+    void onClick(std::function<void()> handler);
+
+private:
+    QPushButton& button_;
+};
+
+class Label final : public Control {
+public:
+    using Control::Control;
+};
+
+class PictureBox final : public Control {
+public:
+    using Control::Control;
+};
+
+// A push button that wraps its caption; text() stays the caption, so accessibility reads it.
+class WrappingButton final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// Draws its picture at the picture's own size from the inside's top-left corner, cut off at the edges.
+class PictureFrame final : public QFrame {
+public:
+    PictureFrame(QWidget* parent, QImage picture);
+    const QImage& picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage picture_;
+};
+
+}  // namespace tk

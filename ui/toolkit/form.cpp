@@ -1,0 +1,169 @@
+#include "form.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <algorithm>
+#include <limits>
+#include <set>
+#include <stdexcept>
+
+#include "appearance.h"
+
+namespace tk {
+
+namespace {
+
+std::set<Form*>& loadedForms() {
+    static std::set<Form*> forms;
+    return forms;
+}
+
+void endProgramIf(bool noneLeft) {
+    if (noneLeft) QCoreApplication::exit(0);
+}
+
+bool anyLoadedFormShown() {
+    const auto& forms = loadedForms();
+    return std::any_of(forms.begin(), forms.end(), [](Form* f) { return f->isVisible(); });
+}
+
+QWidget* makeTextBox(QWidget* parent, const ControlDesign& row) {
+    if (row.multiLine) {
+        auto* box = new QTextEdit(parent);
+        box->setAcceptRichText(false);
+        box->setTabChangesFocus(true);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setLineWrapMode(QTextEdit::WidgetWidth);
+        QTextOption option(Qt::AlignHCenter);
+        option.setWrapMode(QTextOption::WordWrap);
+        box->document()->setDefaultTextOption(option);
+        return box;
+    }
+    auto* box = new QLineEdit(parent);
+    box->setAlignment(Qt::AlignCenter);
+    box->setMaxLength(std::numeric_limits<int>::max());
+    return box;
+}
+
+QWidget* makeButton(QWidget* parent, const ControlDesign&) {
+    auto* button = new WrappingButton(parent);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+QWidget* makeLabel(QWidget* parent, const ControlDesign&) {
+    auto* label = new QLabel(parent);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setFocusPolicy(Qt::NoFocus);
+    return label;
+}
+
+QWidget* makePictureBox(QWidget* parent, const ControlDesign& row) {
+    auto* box = new PictureFrame(parent, orientedPicture(row.text, row.orientation));
+    box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    box->setFocusPolicy(Qt::StrongFocus);
+    return box;
+}
+
+}  // namespace
+
+Form::Form(const FormDesign& design) {
+    setObjectName(QString::fromStdString(design.name));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(QString::fromStdString(design.caption));
+    setWindowIcon(iconFrom(design.iconFiles));
+    setGeometry(pixels(design.left), pixels(design.top), pixels(design.width), pixels(design.height));
+    setFixedSize(pixels(design.width), pixels(design.height));
+    if (design.background) paintBackground(*this, *design.background);
+
+    // Created in tab order, so that Qt's focus chain is the tab order.
+    std::vector<const ControlDesign*> rows;
+    for (const auto& row : design.controls) rows.push_back(&row);
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const ControlDesign* a, const ControlDesign* b) { return a->tabIndex < b->tabIndex; });
+    for (const ControlDesign* row : rows) addControl(*row);
+    loadedForms().insert(this);
+}
+
+Form::~Form() { loadedForms().erase(this); }
+
+void Form::addControl(const ControlDesign& row) {
+    QWidget* widget = nullptr;
+    std::unique_ptr<Control> handle;
+    switch (row.kind) {
+        case Kind::TextBox: {
+            widget = makeTextBox(this, row);
+            if (auto* line = qobject_cast<QLineEdit*>(widget))
+                handle = std::make_unique<TextBox>(*line);
+            else
+                handle = std::make_unique<TextBox>(*qobject_cast<QTextEdit*>(widget));
+            break;
+        }
+        case Kind::CommandButton:
+            widget = makeButton(this, row);
+            handle = std::make_unique<CommandButton>(*qobject_cast<QPushButton*>(widget));
+            break;
+        case Kind::Label:
+            widget = makeLabel(this, row);
+            handle = std::make_unique<Label>(*widget);
+            break;
+        case Kind::PictureBox:
+            widget = makePictureBox(this, row);
+            handle = std::make_unique<PictureBox>(*widget);
+            break;
+    }
+    widget->setObjectName(QString::fromStdString(row.name));
+    widget->setGeometry(pixels(row.left), pixels(row.top), pixels(row.width), pixels(row.height));
+    if (!row.font.family.empty()) widget->setFont(fontFor(row.font));
+    applyColours(*widget, row.kind, row.colours);
+    if (row.kind == Kind::TextBox) static_cast<TextBox&>(*handle).setText(row.text);
+    if (row.kind == Kind::CommandButton) static_cast<CommandButton&>(*handle).setCaption(row.text);
+    if (row.kind == Kind::Label) qobject_cast<QLabel*>(widget)->setText(QString::fromStdString(row.text));
+    widget->setVisible(row.visible);
+    controls_[row.name] = std::move(handle);
+}
+
+template <class T>
+T& Form::control(const std::string& name) {
+    const auto found = controls_.find(name);
+    T* typed = found == controls_.end() ? nullptr : dynamic_cast<T*>(found->second.get());
+    if (!typed) throw std::logic_error("no control of that kind named " + name + " on " + objectName().toStdString());
+    return *typed;
+}
+
+void Form::showForm() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::unload() {
+    if (!loaded_) return;
+    loaded_ = false;
+    loadedForms().erase(this);
+    hide();
+    deleteLater();
+    endProgramIf(loadedForms().empty());
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    // The close box: the window goes, and with no window left on screen so does the program.
+    event->accept();
+    if (!loaded_) return;
+    loaded_ = false;
+    loadedForms().erase(this);
+    deleteLater();
+    endProgramIf(!anyLoadedFormShown());
+}
+
+int Form::loadedCount() { return static_cast<int>(loadedForms().size()); }
+
+}  // namespace tk

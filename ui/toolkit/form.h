@@ -1,0 +1,48 @@
+#pragma once
+
+// A top-level window built from its design. Constructing it loads it (hidden); unload() destroys it.
+// When no window is loaded any more, or the user closes the last shown one, the program ends.
+
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "controls.h"
+#include "design.h"
+
+namespace tk {
+
+class Form : public QWidget {
+public:
+    explicit Form(const FormDesign& design);
+    ~Form() override;
+
+    // Shows the window at its place and gives it the keyboard (no window manager does that under Xvfb).
+    void showForm();
+    void hideForm() { hide(); }
+    // Closes the window; it is destroyed once the current event has been handled.
+    void unload();
+    bool loaded() const { return loaded_; }
+
+    TextBox& textBox(const std::string& name) { return control<TextBox>(name); }
+    CommandButton& button(const std::string& name) { return control<CommandButton>(name); }
+    Label& label(const std::string& name) { return control<Label>(name); }
+    PictureBox& pictureBox(const std::string& name) { return control<PictureBox>(name); }
+
+    // How many windows are loaded, shown or hidden.
+    static int loadedCount();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    template <class T>
+    T& control(const std::string& name);
+    void addControl(const ControlDesign& row);
+
+    std::map<std::string, std::unique_ptr<Control>> controls_;
+    bool loaded_ = true;
+};
+
+}  // namespace tk

@@ -1,0 +1,59 @@
+#include "services.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QStyle>
+#include <QStyleFactory>
+#include <cstdio>
+#include <cstdlib>
+
+#include "appearance.h"
+
+namespace tk {
+
+namespace {
+int beeps = 0;
+
+bool envSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+}  // namespace
+
+void messageBox(QWidget* parent, const std::string& prompt, const std::string& title) {
+    // A form's message box breaks lines at CR LF; a Qt label breaks them at LF alone.
+    QString text = QString::fromStdString(prompt);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void beep() {
+    ++beeps;
+    QApplication::beep();
+}
+
+int beepCount() { return beeps; }
+
+void prepareDisplay(const char* programName) {
+    if (envSet("QT_QPA_PLATFORM")) return;  // the user or a test chose
+    if (envSet("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+        return;
+    }
+    if (envSet("WAYLAND_DISPLAY")) return;
+    std::fprintf(stderr, "%s : aucun écran disponible (ni DISPLAY ni WAYLAND_DISPLAY n'est défini).\n",
+                 programName);
+    std::exit(1);
+}
+
+void prepareApplication(const std::vector<std::string>& iconFiles) {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    QApplication::setQuitOnLastWindowClosed(false);
+    registerFontSubstitutes();
+    QApplication::setWindowIcon(iconFrom(iconFiles));
+}
+
+}  // namespace tk
