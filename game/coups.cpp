@@ -1,19 +1,8 @@
 #include "coups.h"
 
-#include <cstddef>
-
 namespace jeu {
 
 namespace {
-
-// Counts UTF-8 code points, stopping once there are more than `limite`.
-std::size_t caracteres(std::string_view texte, std::size_t limite) {
-    std::size_t n = 0;
-    for (const char c : texte) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && ++n > limite) break;
-    }
-    return n;
-}
 
 void prendre(partie& p, int nombre) {
     p.nbpris = static_cast<std::int16_t>(nombre);
@@ -30,8 +19,9 @@ const MessageRefus& messagerefus(Issue issue) {
 
 Issue coupjoueur(partie& p, std::string_view entree) {
     if (entree.empty()) return Issue::vide;
-    // Length before any conversion, so no entry of any length can overflow.
-    if (caracteres(entree, 1) > 1) return Issue::triche;
+    // Length before any conversion, so no entry of any length can overflow. Counting bytes is enough:
+    // a single character that takes several bytes is no digit, and is refused just the same.
+    if (entree.size() > 1) return Issue::triche;
     const char c = entree.front();
     const int nombre = (c >= '0' && c <= '9') ? c - '0' : 0;  // any other character counts as 0
     if (nombre < 1) return Issue::triche;
@@ -61,7 +51,8 @@ void coupordi(partie& p, Hasard& hasard) {
 
 Camp aquiletour(const partie& p) { return p.qui == "O" ? Camp::ordinateur : Camp::joueur; }
 
-void donnerletour(partie& p, Camp camp) { p.qui = camp == Camp::ordinateur ? "O" : "J"; }
+// assign(1, c) rather than a one-letter literal: g++ 12 warns falsely (-Wrestrict) on the latter.
+void donnerletour(partie& p, Camp camp) { p.qui.assign(1, camp == Camp::ordinateur ? 'O' : 'J'); }
 
 bool partiefinie(const partie& p) { return p.nbreste == 0; }
 

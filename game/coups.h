@@ -31,7 +31,7 @@ void coupordi(partie& p, Hasard& hasard);
 enum class Camp { joueur, ordinateur };
 Camp aquiletour(const partie& p);
 
-// "TOI" or "L'ordinateur", and the turn passing after a move.
+// Gives the next move to a side: the start buttons do, and so does every move that leaves matches.
 void donnerletour(partie& p, Camp camp);
 
 // A move that leaves no match ends the game; qui then names the winner.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -21,6 +22,7 @@ struct CasCalcule {
     std::string nom;
     std::int16_t avant;
     std::int16_t pris;
+    friend void PrintTo(const CasCalcule& c, std::ostream* os) { *os << c.nom; }
 };
 
 class CoupordiCalcule : public testing::TestWithParam<CasCalcule> {};
@@ -31,22 +33,23 @@ TEST_P(CoupordiCalcule, TakesTheCountAndNeverDraws) {
     HasardScripte hasard;
     coupordi(p, hasard);
     EXPECT_EQ(hasard.tirages(), 0);
-    EXPECT_EQ(champs(p), std::make_tuple("Zoé", "O", c.pris, c.avant - c.pris, "mot-pris-avant",
-                                         "mot-reste-avant"));
+    EXPECT_EQ(champs(p),
+              std::make_tuple("Zoé", "O", c.pris, c.avant - c.pris, "mot-pris-avant", "mot-reste-avant"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Counts, CoupordiCalcule,
-    testing::Values(CasCalcule{"from13", 13, 2}, CasCalcule{"from12", 12, 1}, CasCalcule{"from10", 10, 2},
-                    CasCalcule{"from9", 9, 1}, CasCalcule{"from7", 7, 2}, CasCalcule{"from6", 6, 1},
-                    CasCalcule{"from4", 4, 2}, CasCalcule{"from3", 3, 1}, CasCalcule{"from2", 2, 1},
-                    CasCalcule{"from1", 1, 1}),
-    nomDuCas<CasCalcule>);
+INSTANTIATE_TEST_SUITE_P(Counts, CoupordiCalcule,
+                         testing::Values(CasCalcule{"from13", 13, 2}, CasCalcule{"from12", 12, 1},
+                                         CasCalcule{"from10", 10, 2}, CasCalcule{"from9", 9, 1},
+                                         CasCalcule{"from7", 7, 2}, CasCalcule{"from6", 6, 1},
+                                         CasCalcule{"from4", 4, 2}, CasCalcule{"from3", 3, 1},
+                                         CasCalcule{"from2", 2, 1}, CasCalcule{"from1", 1, 1}),
+                         nomDuCas<CasCalcule>);
 
 struct Tirage {
     const char* nom;
     float valeur;
     std::int16_t pris;
+    friend void PrintTo(const Tirage& c, std::ostream* os) { *os << c.nom; }
 };
 
 const Tirage tirages[] = {
@@ -128,9 +131,13 @@ TEST(HasardMersenne, SameSeedSameDraws) {
     EXPECT_GT(differents, 90);
 }
 
-TEST(HasardDuProgramme, StaysInRangeAndIsFair) { verifierSource(hasardDuProgramme()); }
+TEST(HasardDuProgramme, StaysInRangeAndIsFair) {
+    verifierSource(hasardDuProgramme());
+}
 
-TEST(HasardDuProgramme, OneSourceForTheWholeRun) { EXPECT_EQ(&hasardDuProgramme(), &hasardDuProgramme()); }
+TEST(HasardDuProgramme, OneSourceForTheWholeRun) {
+    EXPECT_EQ(&hasardDuProgramme(), &hasardDuProgramme());
+}
 
 }  // namespace
 }  // namespace jeu

@@ -16,7 +16,7 @@ namespace jeu::essai {
 
 // Hands out scripted values and counts the draws, so a test sees whether a move drew at all.
 class HasardScripte final : public Hasard {
-public:
+  public:
     explicit HasardScripte(std::vector<float> valeurs = {}) : valeurs_(std::move(valeurs)) {}
 
     float tirage() override {
@@ -30,7 +30,7 @@ public:
 
     int tirages() const { return tirages_; }
 
-private:
+  private:
     std::vector<float> valeurs_;
     std::size_t suivant_ = 0;
     int tirages_ = 0;
@@ -38,8 +38,8 @@ private:
 
 // All six fields, so one EXPECT_EQ compares and prints the whole record.
 inline auto champs(const partie& p) {
-    return std::make_tuple(p.nom, p.qui, static_cast<int>(p.nbpris), static_cast<int>(p.nbreste),
-                           p.motpris, p.motreste);
+    return std::make_tuple(p.nom, p.qui, static_cast<int>(p.nbpris), static_cast<int>(p.nbreste), p.motpris,
+                           p.motreste);
 }
 
 // A game in progress whose words no rule would write, so any stray accorder shows.

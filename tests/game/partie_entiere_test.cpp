@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,20 @@ TEST(Aquiletour, OnlyOMeansTheComputer) {
     for (const char* qui : {"J", "", "X", "o", "OO", " O", "O "}) {
         SCOPED_TRACE(std::string("qui = \"") + qui + "\"");
         EXPECT_EQ(aquiletour(essai::enCours(14, qui)), Camp::joueur);
+    }
+}
+
+TEST(Donnerletour, WritesTheSideAquiletourReadsAndNothingElse) {
+    for (const char* qui : {"J", "O", "", "X"}) {
+        for (const Camp camp : {Camp::joueur, Camp::ordinateur}) {
+            SCOPED_TRACE(std::string("from qui = \"") + qui + "\" to " +
+                         (camp == Camp::joueur ? "joueur" : "ordinateur"));
+            partie p = essai::enCours(5, qui);
+            donnerletour(p, camp);
+            EXPECT_EQ(aquiletour(p), camp);
+            EXPECT_EQ(champs(p), std::make_tuple("Zoé", camp == Camp::joueur ? "J" : "O", 7, 5,
+                                                 "mot-pris-avant", "mot-reste-avant"));
+        }
     }
 }
 
@@ -47,6 +62,7 @@ struct CasClic {
     std::string motpris;
     std::string motreste;
     std::string quiApres;
+    friend void PrintTo(const CasClic& c, std::ostream* os) { *os << c.nom; }
 };
 
 class Jouerclic : public testing::TestWithParam<CasClic> {};
@@ -68,27 +84,26 @@ constexpr const char* resteAvant = "mot-reste-avant";
 
 INSTANTIATE_TEST_SUITE_P(
     Clicks, Jouerclic,
-    testing::Values(
-        CasClic{"player_moves", "J", 14, "2", Camp::joueur, Issue::accepte, false, 2, 12, "allumettes",
-                "allumettes", "O"},
-        CasClic{"player_with_empty_qui", "", 14, "1", Camp::joueur, Issue::accepte, false, 1, 13, "allumette",
-                "allumettes", "O"},
-        CasClic{"player_with_other_qui", "X", 3, "1", Camp::joueur, Issue::accepte, false, 1, 2, "allumette",
-                "allumette", "O"},
-        CasClic{"player_empty_entry", "J", 14, "", Camp::joueur, Issue::vide, false, 7, 14, pasAccorde,
-                resteAvant, "J"},
-        CasClic{"player_cheats", "J", 2, "2", Camp::joueur, Issue::triche, false, 7, 2, pasAccorde, resteAvant,
-                "J"},
-        CasClic{"other_qui_cheats", "X", 14, "3", Camp::joueur, Issue::triche, false, 7, 14, pasAccorde,
-                resteAvant, "X"},
-        // The player's winning move is not announced, so its words stay as they were.
-        CasClic{"player_takes_last", "J", 1, "1", Camp::joueur, Issue::accepte, true, 1, 0, pasAccorde,
-                resteAvant, "J"},
-        // The computer ignores whatever sits in the entry box.
-        CasClic{"computer_moves", "O", 4, "abc", Camp::ordinateur, Issue::accepte, false, 2, 2, "allumettes",
-                "allumette", "J"},
-        CasClic{"computer_takes_last", "O", 1, "", Camp::ordinateur, Issue::accepte, true, 1, 0, "allumette",
-                "allumette", "O"}),
+    testing::Values(CasClic{"player_moves", "J", 14, "2", Camp::joueur, Issue::accepte, false, 2, 12,
+                            "allumettes", "allumettes", "O"},
+                    CasClic{"player_with_empty_qui", "", 14, "1", Camp::joueur, Issue::accepte, false, 1, 13,
+                            "allumette", "allumettes", "O"},
+                    CasClic{"player_with_other_qui", "X", 3, "1", Camp::joueur, Issue::accepte, false, 1, 2,
+                            "allumette", "allumette", "O"},
+                    CasClic{"player_empty_entry", "J", 14, "", Camp::joueur, Issue::vide, false, 7, 14,
+                            pasAccorde, resteAvant, "J"},
+                    CasClic{"player_cheats", "J", 2, "2", Camp::joueur, Issue::triche, false, 7, 2,
+                            pasAccorde, resteAvant, "J"},
+                    CasClic{"other_qui_cheats", "X", 14, "3", Camp::joueur, Issue::triche, false, 7, 14,
+                            pasAccorde, resteAvant, "X"},
+                    // The player's winning move is not announced, so its words stay as they were.
+                    CasClic{"player_takes_last", "J", 1, "1", Camp::joueur, Issue::accepte, true, 1, 0,
+                            pasAccorde, resteAvant, "J"},
+                    // The computer ignores whatever sits in the entry box.
+                    CasClic{"computer_moves", "O", 4, "abc", Camp::ordinateur, Issue::accepte, false, 2, 2,
+                            "allumettes", "allumette", "J"},
+                    CasClic{"computer_takes_last", "O", 1, "", Camp::ordinateur, Issue::accepte, true, 1, 0,
+                            "allumette", "allumette", "O"}),
     nomDuCas<CasClic>);
 
 // One click of a whole game and the record it must leave.

@@ -1,11 +1,13 @@
+#include "partie.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "outils.h"
-#include "partie.h"
 
 namespace jeu {
 namespace {
@@ -24,6 +26,7 @@ struct CasAccord {
     std::int16_t nbreste;
     std::string motpris;
     std::string motreste;
+    friend void PrintTo(const CasAccord& c, std::ostream* os) { *os << c.nom; }
 };
 
 class Accorder : public testing::TestWithParam<CasAccord> {};
@@ -42,28 +45,30 @@ TEST_P(Accorder, WordsAgreeWithCounts) {
     EXPECT_EQ(p.nbreste, c.nbreste);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Counts, Accorder,
-    testing::Values(CasAccord{"took1_left14", 1, 14, "allumette", "allumettes"},
-                    CasAccord{"took2_left12", 2, 12, "allumettes", "allumettes"},
-                    CasAccord{"took1_left3", 1, 3, "allumette", "allumettes"},
-                    CasAccord{"took2_left2", 2, 2, "allumettes", "allumette"},
-                    CasAccord{"took1_left2", 1, 2, "allumette", "allumette"},
-                    CasAccord{"took1_left1", 1, 1, "allumette", "allumette"},
-                    CasAccord{"took1_left0", 1, 0, "allumette", "allumette"},
-                    CasAccord{"took0_left0", 0, 0, "allumette", "allumette"},
-                    CasAccord{"took3_left1", 3, 1, "allumettes", "allumette"}),
-    nomDuCas<CasAccord>);
+INSTANTIATE_TEST_SUITE_P(Counts, Accorder,
+                         testing::Values(CasAccord{"took1_left14", 1, 14, "allumette", "allumettes"},
+                                         CasAccord{"took2_left12", 2, 12, "allumettes", "allumettes"},
+                                         CasAccord{"took1_left3", 1, 3, "allumette", "allumettes"},
+                                         CasAccord{"took2_left2", 2, 2, "allumettes", "allumette"},
+                                         CasAccord{"took1_left2", 1, 2, "allumette", "allumette"},
+                                         CasAccord{"took1_left1", 1, 1, "allumette", "allumette"},
+                                         CasAccord{"took1_left0", 1, 0, "allumette", "allumette"},
+                                         CasAccord{"took0_left0", 0, 0, "allumette", "allumette"},
+                                         CasAccord{"took3_left1", 3, 1, "allumettes", "allumette"}),
+                         nomDuCas<CasAccord>);
 
 struct CasNombre {
     std::string nom;
     std::int16_t n;
     std::string texte;
+    friend void PrintTo(const CasNombre& c, std::ostream* os) { *os << c.nom; }
 };
 
 class Textenombre : public testing::TestWithParam<CasNombre> {};
 
-TEST_P(Textenombre, BlankOrMinusThenDigits) { EXPECT_EQ(textenombre(GetParam().n), GetParam().texte); }
+TEST_P(Textenombre, BlankOrMinusThenDigits) {
+    EXPECT_EQ(textenombre(GetParam().n), GetParam().texte);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, Textenombre,
@@ -76,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct CasNom {
     std::string nom;
     std::string saisi;
+    friend void PrintTo(const CasNom& c, std::ostream* os) { *os << c.nom; }
 };
 
 class Commencer : public testing::TestWithParam<CasNom> {};
@@ -88,8 +94,8 @@ TEST_P(Commencer, KeepsNameAsTypedAndLaysFourteen) {
 
 INSTANTIATE_TEST_SUITE_P(Names, Commencer,
                          testing::Values(CasNom{"plain", "Léa"}, CasNom{"empty", ""},
-                                         CasNom{"blanks_around", "  Léa Martin  "}, CasNom{"only_blanks", "   "},
-                                         CasNom{"tab_inside", "L\tM"}),
+                                         CasNom{"blanks_around", "  Léa Martin  "},
+                                         CasNom{"only_blanks", "   "}, CasNom{"tab_inside", "L\tM"}),
                          nomDuCas<CasNom>);
 
 TEST(Commencer, OverAFinishedGameTouchesOnlyNameAndCount) {
