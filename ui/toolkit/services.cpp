@@ -1,7 +1,9 @@
 #include "services.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
 #include <cstdio>
@@ -13,6 +15,18 @@ namespace tk {
 
 namespace {
 int beeps = 0;
+const char* program = "";
+QtMessageHandler previousHandler = nullptr;
+
+// While the application object is being made, Qt's only fatal error is a display it cannot reach.
+void noDisplayHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg) {
+        if (previousHandler) previousHandler(type, context, message);
+        return;
+    }
+    std::fprintf(stderr, "%s : impossible d'ouvrir une fenêtre, aucun écran n'est joignable.\n", program);
+    std::_Exit(1);
+}
 
 bool envSet(const char* name) {
     const char* value = std::getenv(name);
@@ -26,6 +40,7 @@ void messageBox(QWidget* parent, const std::string& prompt, const std::string& t
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Ok)->setIcon(QIcon());  // "no icon" holds for the button too
     box.exec();
 }
 
@@ -37,18 +52,21 @@ void beep() {
 int beepCount() { return beeps; }
 
 void prepareDisplay(const char* programName) {
+    program = programName;
+    previousHandler = qInstallMessageHandler(noDisplayHandler);
     if (envSet("QT_QPA_PLATFORM")) return;  // the user or a test chose
     if (envSet("DISPLAY")) {
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
         return;
     }
     if (envSet("WAYLAND_DISPLAY")) return;
-    std::fprintf(stderr, "%s : aucun écran disponible (ni DISPLAY ni WAYLAND_DISPLAY n'est défini).\n",
+    std::fprintf(stderr, "%s : impossible d'ouvrir une fenêtre, aucun écran n'est défini (DISPLAY).\n",
                  programName);
     std::exit(1);
 }
 
 void prepareApplication(const std::vector<std::string>& iconFiles) {
+    qInstallMessageHandler(previousHandler);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setQuitOnLastWindowClosed(false);
