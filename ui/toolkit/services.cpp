@@ -8,6 +8,7 @@
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "appearance.h"
 
@@ -18,10 +19,20 @@ int beeps = 0;
 const char* program = "";
 QtMessageHandler previousHandler = nullptr;
 
-// While the application object is being made, Qt's only fatal error is a display it cannot reach.
-void noDisplayHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+struct HeldMessage {
+    QtMsgType type;
+    QString text;
+};
+std::vector<HeldMessage>& heldMessages() {
+    static std::vector<HeldMessage> held;
+    return held;
+}
+
+// While the application object is being made, Qt's only fatal error is a display it cannot reach: say so
+// in one line. Its other messages wait, and are told once the application stands.
+void noDisplayHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type != QtFatalMsg) {
-        if (previousHandler) previousHandler(type, context, message);
+        heldMessages().push_back({type, message});
         return;
     }
     std::fprintf(stderr, "%s : impossible d'ouvrir une fenêtre, aucun écran n'est joignable.\n", program);
@@ -67,6 +78,10 @@ void prepareDisplay(const char* programName) {
 
 void prepareApplication(const std::vector<std::string>& iconFiles) {
     qInstallMessageHandler(previousHandler);
+    for (const auto& held : heldMessages()) {
+        if (previousHandler) previousHandler(held.type, QMessageLogContext(), held.text);
+    }
+    heldMessages().clear();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setQuitOnLastWindowClosed(false);
