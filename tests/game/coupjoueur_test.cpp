@@ -50,9 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
                     CasRefus{"one_then_accent", "1é", 14, Issue::triche},
                     CasRefus{"fifty_digits", std::string(50, '1'), 14, Issue::triche},
                     CasRefus{"million_digits", std::string(1'000'000, '1'), 14, Issue::triche},
+                    CasRefus{"one_then_stray_utf8_byte", "1\x80", 14, Issue::triche},
                     // One character, several bytes.
                     CasRefus{"accented_letter", "é", 14, Issue::triche},
-                    CasRefus{"one_then_stray_utf8_byte", "1\x80", 14, Issue::triche},
                     CasRefus{"emoji", "😀", 14, Issue::triche},
                     CasRefus{"math_digit_one", "𝟙", 14, Issue::triche},
                     // Counts the matches left do not allow.
