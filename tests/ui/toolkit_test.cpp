@@ -1,0 +1,351 @@
+// The toolkit on its own, with small forms of the tests' own: units, picture boxes, text boxes,
+// placing controls, the message box, the beep, and when the program ends.
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <algorithm>
+#include <ostream>
+#include <vector>
+
+#include "controls.h"
+#include "design.h"
+#include "form.h"
+#include "services.h"
+#include "ui_support.h"
+
+namespace {
+
+using testsupport::control;
+using tk::Kind;
+
+tk::ControlDesign row(std::string name, Kind kind, int left, int top, int width, int height, std::string text = {},
+                      tk::Colours colours = {}) {
+    tk::ControlDesign design{};
+    design.name = std::move(name);
+    design.kind = kind;
+    design.tabIndex = 0;
+    design.left = left;
+    design.top = top;
+    design.width = width;
+    design.height = height;
+    design.visible = true;
+    design.text = std::move(text);
+    design.colours = colours;
+    return design;
+}
+
+// 400 x 300 pixels, away from the screen's corner.
+tk::FormDesign formOf(std::vector<tk::ControlDesign> controls) {
+    return {"Essai", "Essai", 1500, 1500, 6000, 4500, std::nullopt, {}, std::move(controls)};
+}
+
+// Every pixel tells where it comes from, so a shifted, scaled or mirrored drawing shows.
+QImage coordinatePattern(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) image.setPixel(x, y, qRgb(40 + 2 * x, 30 + 3 * y, 200));
+    return image;
+}
+
+// The toolkit reads pictures by path; a file of the test's own keeps it apart from the game's pictures.
+std::string savedPicture(const QImage& image, const char* name) {
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
+    EXPECT_TRUE(image.save(path)) << path.toStdString();
+    return path.toStdString();
+}
+
+QImage rendered(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+QRgb rgbOf(tk::Rgb colour) { return qRgb(colour.r, colour.g, colour.b); }
+
+class ToolkitTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(tk::Form::loadedCount(), 0) << "a form of an earlier test is still loaded"; }
+
+    void TearDown() override {
+        for (const QPointer<tk::Form>& form : forms_) delete form.data();
+    }
+
+    tk::Form& load(std::vector<tk::ControlDesign> controls) {
+        forms_.emplace_back(new tk::Form(formOf(std::move(controls))));
+        return *forms_.back();
+    }
+
+    tk::Form& show(std::vector<tk::ControlDesign> controls) {
+        tk::Form& form = load(std::move(controls));
+        form.showForm();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+        return form;
+    }
+
+    std::vector<QPointer<tk::Form>> forms_;
+};
+
+// Units.
+
+struct TwipsCase {
+    int twips, pixels;
+};
+
+void PrintTo(const TwipsCase& c, std::ostream* out) { *out << c.twips << " twips"; }
+
+class ToolkitPixels : public ::testing::TestWithParam<TwipsCase> {};
+
+TEST_P(ToolkitPixels, FifteenTwipsMakeOnePixel) { EXPECT_EQ(tk::pixels(GetParam().twips), GetParam().pixels); }
+
+INSTANTIATE_TEST_SUITE_P(Table, ToolkitPixels,
+                         ::testing::Values(TwipsCase{15, 1}, TwipsCase{120, 8}, TwipsCase{11145, 743}),
+                         [](const auto& info) { return "Twips" + std::to_string(info.param.twips); });
+
+// Picture boxes.
+
+struct PictureSizeCase {
+    const char* name;
+    int width, height;
+};
+
+void PrintTo(const PictureSizeCase& c, std::ostream* out) { *out << c.name; }
+
+class ToolkitPictureBoxSize : public ToolkitTest, public ::testing::WithParamInterface<PictureSizeCase> {};
+
+// The box is 40 x 30 pixels: a larger picture is cut off, a smaller one leaves the box's background.
+TEST_P(ToolkitPictureBoxSize, DrawsThePictureUnscaledFromTheInsideTopLeftCorner) {
+    const PictureSizeCase& c = GetParam();
+    const QImage picture = coordinatePattern(c.width, c.height);
+    constexpr tk::Rgb boxBackground{0, 128, 255};
+    tk::Form& form = show({row("Boite", Kind::PictureBox, 300, 300, 600, 450, savedPicture(picture, c.name),
+                               tk::background(boxBackground))});
+    QFrame* box = control<QFrame>(&form, "Boite");
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->size(), QSize(40, 30));
+
+    const QRect inside = box->contentsRect();
+    ASSERT_FALSE(inside.isEmpty());
+    const QImage seen = rendered(*box);
+    int wrong = 0;
+    QString firstWrong;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const int px = x - inside.left(), py = y - inside.top();
+            const QRgb expected = px < c.width && py < c.height ? picture.pixel(px, py) : rgbOf(boxBackground);
+            if (seen.pixel(x, y) == expected) continue;
+            if (wrong++ == 0)
+                firstWrong = QStringLiteral("(%1,%2): %3 instead of %4")
+                                 .arg(px)
+                                 .arg(py)
+                                 .arg(seen.pixel(x, y), 8, 16)
+                                 .arg(expected, 8, 16);
+        }
+    }
+    EXPECT_EQ(wrong, 0) << "first wrong pixel inside the box " << firstWrong.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ToolkitPictureBoxSize,
+                         ::testing::Values(PictureSizeCase{"LargerThanTheBox", 80, 60},
+                                           PictureSizeCase{"SmallerThanTheBox", 10, 8},
+                                           PictureSizeCase{"WiderButLowerThanTheBox", 80, 8}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct OrientationCase {
+    const char* name;
+    tk::Orientation orientation;
+    bool leftRightSwapped, upsideDown;
+};
+
+void PrintTo(const OrientationCase& c, std::ostream* out) { *out << c.name; }
+
+class ToolkitPictureOrientation : public ToolkitTest, public ::testing::WithParamInterface<OrientationCase> {};
+
+TEST_P(ToolkitPictureOrientation, DrawsThePictureTurnedAsAsked) {
+    const OrientationCase& c = GetParam();
+    const QImage picture = coordinatePattern(20, 10);
+    tk::ControlDesign design = row("Boite", Kind::PictureBox, 300, 300, 600, 450, savedPicture(picture, "turned"));
+    design.orientation = c.orientation;
+    tk::Form& form = show({design});
+    QFrame* box = control<QFrame>(&form, "Boite");
+    ASSERT_NE(box, nullptr);
+
+    const QPoint origin = box->contentsRect().topLeft();
+    const QImage seen = rendered(*box);
+    int wrong = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const int fromX = c.leftRightSwapped ? picture.width() - 1 - x : x;
+            const int fromY = c.upsideDown ? picture.height() - 1 - y : y;
+            if (seen.pixel(origin + QPoint(x, y)) != picture.pixel(fromX, fromY)) ++wrong;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ToolkitPictureOrientation,
+                         ::testing::Values(OrientationCase{"AsDrawn", tk::Orientation::AsDrawn, false, false},
+                                           OrientationCase{"Mirrored", tk::Orientation::Mirrored, true, false},
+                                           OrientationCase{"Rotated180", tk::Orientation::Rotated180, true, true},
+                                           OrientationCase{"Flipped", tk::Orientation::Flipped, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Text boxes and labels.
+
+struct CentringCase {
+    const char* name;
+    Kind kind;
+    bool multiLine;
+};
+
+void PrintTo(const CentringCase& c, std::ostream* out) { *out << c.name; }
+
+class ToolkitTextCentring : public ToolkitTest, public ::testing::WithParamInterface<CentringCase> {};
+
+// A short red text in a wide white control: its ink must sit in the middle, not at the left.
+TEST_P(ToolkitTextCentring, ShortTextStandsInTheMiddle) {
+    const CentringCase& c = GetParam();
+    constexpr tk::Rgb red{255, 0, 0}, white{255, 255, 255};
+    tk::ControlDesign design = row("Texte", c.kind, 300, 300, 3000, 900, "HHHH", tk::on(red, white));
+    design.multiLine = c.multiLine;
+    tk::Form& form = show({design});
+    QWidget* widget = control(&form, "Texte");
+    ASSERT_NE(widget, nullptr);
+
+    const QImage seen = rendered(*widget);
+    int left = seen.width(), right = -1;
+    for (int y = 0; y < seen.height(); ++y) {
+        for (int x = 0; x < seen.width(); ++x) {
+            const QColor pixel = seen.pixelColor(x, y);
+            if (pixel.red() > 180 && pixel.green() < 120 && pixel.blue() < 120) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    ASSERT_GE(right, 0) << "no text drawn";
+    EXPECT_NEAR((left + right) / 2.0, widget->width() / 2.0, 3.0) << "ink from x=" << left << " to x=" << right;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ToolkitTextCentring,
+                         ::testing::Values(CentringCase{"SingleLineTextBox", Kind::TextBox, false},
+                                           CentringCase{"MultiLineTextBox", Kind::TextBox, true},
+                                           CentringCase{"Label", Kind::Label, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ToolkitTest, MultiLineTextBoxWrapsLongTextAtItsWidth) {
+    tk::ControlDesign design = row("Texte", Kind::TextBox, 300, 300, 3000, 1500);
+    design.multiLine = true;
+    tk::Form& form = show({design});
+    auto* box = control<QTextEdit>(&form, "Texte");
+    ASSERT_NE(box, nullptr);
+
+    const QTextOption option = box->document()->defaultTextOption();
+    EXPECT_TRUE(option.alignment() & Qt::AlignHCenter);
+    EXPECT_EQ(option.wrapMode(), QTextOption::WordWrap);
+
+    const std::string text = "un deux trois quatre cinq six sept huit neuf dix onze douze treize quatorze";
+    form.textBox("Texte").setText(text);
+    QTest::qWait(10);
+    const QTextLayout* layout = box->document()->firstBlock().layout();
+    ASSERT_NE(layout, nullptr);
+    EXPECT_GE(layout->lineCount(), 2);
+    for (int i = 0; i < layout->lineCount(); ++i)
+        EXPECT_LE(layout->lineAt(i).naturalTextWidth(), box->viewport()->width()) << "line " << i;
+    EXPECT_EQ(form.textBox("Texte").text(), text) << "wrapping only shows the text on several lines";
+}
+
+// Placing controls at run time.
+
+TEST_F(ToolkitTest, SetLeftAndSetWidthMoveOnlyTheirOwnEdge) {
+    tk::Form& form = show({row("Bouton", Kind::CommandButton, 300, 450, 1500, 600, "OK")});
+    QWidget* widget = control(&form, "Bouton");
+    ASSERT_NE(widget, nullptr);
+    ASSERT_EQ(widget->geometry(), QRect(20, 30, 100, 40));
+
+    form.button("Bouton").setLeft(1200);
+    EXPECT_EQ(widget->geometry(), QRect(80, 30, 100, 40));
+    form.button("Bouton").setWidth(750);
+    EXPECT_EQ(widget->geometry(), QRect(80, 30, 50, 40));
+}
+
+// The message box and the beep.
+
+TEST_F(ToolkitTest, MessageBoxShowsTitleAndTwoLinesWithOkOnlyAndNoIcon) {
+    testsupport::SeenMessageBox seen;
+    testsupport::closeNextMessageBox(seen);
+    tk::messageBox(nullptr, "Première ligne\r\nDeuxième ligne", "Le titre");
+
+    ASSERT_TRUE(seen.seen) << "no modal message box was shown";
+    EXPECT_EQ(seen.title, QStringLiteral("Le titre"));
+    EXPECT_EQ(seen.text, QStringLiteral("Première ligne\nDeuxième ligne"));
+    EXPECT_EQ(seen.buttons, 1);
+    EXPECT_EQ(seen.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+}
+
+TEST_F(ToolkitTest, EachBeepIsCounted) {
+    const int before = tk::beepCount();
+    tk::beep();
+    tk::beep();
+    EXPECT_EQ(tk::beepCount(), before + 2);
+}
+
+// When the program ends.
+
+enum class Gesture { Unload, Close };
+
+struct EndCase {
+    const char* name;
+    std::vector<bool> shown;  // one entry per loaded form
+    std::size_t target;
+    Gesture gesture;
+    bool endsTheLoop;
+};
+
+void PrintTo(const EndCase& c, std::ostream* out) { *out << c.name; }
+
+class ToolkitProgramEnd : public ToolkitTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(ToolkitProgramEnd, EndsTheEventLoopOnlyWhenNoFormIsLeft) {
+    const EndCase& c = GetParam();
+    std::vector<QPointer<tk::Form>> forms;
+    for (const bool shown : c.shown) {
+        tk::Form& form = shown ? show({}) : load({});
+        forms.emplace_back(&form);
+    }
+    ASSERT_EQ(tk::Form::loadedCount(), static_cast<int>(c.shown.size()));
+
+    // Ends the loop with its own code when the toolkit leaves it running.
+    constexpr int stillRunning = 42;
+    QTimer later;
+    later.setSingleShot(true);
+    QObject::connect(&later, &QTimer::timeout, [] { QCoreApplication::exit(stillRunning); });
+
+    const int code = testsupport::execApplication([&] {
+        tk::Form& target = *forms[c.target];
+        if (c.gesture == Gesture::Unload)
+            target.unload();
+        else
+            target.close();
+        later.start(300);
+    });
+
+    EXPECT_EQ(code, c.endsTheLoop ? 0 : stillRunning);
+    EXPECT_TRUE(forms[c.target].isNull()) << "the form is destroyed";
+    EXPECT_EQ(tk::Form::loadedCount(), static_cast<int>(c.shown.size()) - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ToolkitProgramEnd,
+    ::testing::Values(EndCase{"UnloadTheOnlyForm", {true}, 0, Gesture::Unload, true},
+                      EndCase{"UnloadTheOnlyFormWhileHidden", {false}, 0, Gesture::Unload, true},
+                      EndCase{"UnloadTheShownFormWhileAnotherIsHidden", {true, false}, 0, Gesture::Unload, false},
+                      EndCase{"UnloadOneOfTwoShownForms", {true, true}, 1, Gesture::Unload, false},
+                      EndCase{"CloseTheShownFormWhileAnotherIsHidden", {true, false}, 0, Gesture::Close, true},
+                      EndCase{"CloseOneOfTwoShownForms", {true, true}, 0, Gesture::Close, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
