@@ -1,6 +1,7 @@
 #include "tavrine.h"
 
 #include "services.h"
+#include "tavrine_accessible.h"
 #include "tavrine_design.h"
 
 namespace fenetre {
@@ -41,6 +42,7 @@ Tavrine::Tavrine(jeu::Hasard& hasard)
       Picture1(pictureBox("Picture1")),
       Picture2(pictureBox("Picture2")) {
     for (std::size_t i = 0; i < Al.size(); ++i) Al[i] = &pictureBox("Al" + std::to_string(i + 1));
+    nameForAccessibility(tavrineAccessibleNames());
     Envoi.onClick([this] { Envoi_Click(); });
     toi.onClick([this] { toi_Click(); });
     PC.onClick([this] { PC_Click(); });

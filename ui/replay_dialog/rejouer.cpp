@@ -1,5 +1,6 @@
 #include "rejouer.h"
 
+#include "rejouer_accessible.h"
 #include "rejouer_design.h"
 
 namespace fenetre {
@@ -8,6 +9,7 @@ Rejouer::Rejouer(Ouvrirjeu ouvrirjeu)
     : tk::Form(rejouerDesign()), ouvrirjeu_(std::move(ouvrirjeu)), nj(textBox("nj")) {
     button("oui").onClick([this] { oui_Click(); });
     button("non").onClick([this] { non_Click(); });
+    nameForAccessibility(rejouerAccessibleNames());
 }
 
 void Rejouer::proposer(const std::string& nom) {

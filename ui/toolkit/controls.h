@@ -79,6 +79,8 @@ protected:
 
 // Draws its picture at the picture's own size from the inside's top-left corner, cut off at the edges.
 class PictureFrame final : public QFrame {
+    Q_OBJECT  // its own class name, so that accessibility can present it as an image
+
 public:
     PictureFrame(QWidget* parent, QImage picture);
     const QImage& picture() const { return picture_; }

@@ -1,5 +1,7 @@
 #include "form.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
@@ -65,7 +67,16 @@ QWidget* makeLabel(QWidget* parent, const ControlDesign&) {
     return label;
 }
 
+// Qt would present a picture box as a frame border, which screen readers skip; it is an image.
+QAccessibleInterface* pictureAccessible(const QString& className, QObject* object) {
+    auto* picture = qobject_cast<PictureFrame*>(object);
+    if (!picture || className != QLatin1String(PictureFrame::staticMetaObject.className())) return nullptr;
+    return new QAccessibleWidget(picture, QAccessible::Graphic);
+}
+
 QWidget* makePictureBox(QWidget* parent, const ControlDesign& row) {
+    static const bool factoryInstalled = (QAccessible::installFactory(pictureAccessible), true);
+    (void)factoryInstalled;
     auto* box = new PictureFrame(parent, orientedPicture(row.text, row.orientation));
     box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     box->setFocusPolicy(Qt::StrongFocus);
@@ -137,6 +148,21 @@ T& Form::control(const std::string& name) {
     T* typed = found == controls_.end() ? nullptr : dynamic_cast<T*>(found->second.get());
     if (!typed) throw std::logic_error("no control of that kind named " + name + " on " + objectName().toStdString());
     return *typed;
+}
+
+// The accessors in form.h are inline, so every kind they name is instantiated here.
+template TextBox& Form::control<TextBox>(const std::string&);
+template CommandButton& Form::control<CommandButton>(const std::string&);
+template Label& Form::control<Label>(const std::string&);
+template PictureBox& Form::control<PictureBox>(const std::string&);
+
+void Form::nameForAccessibility(const AccessibleNames& names) {
+    for (const auto& [name, accessibleName] : names) {
+        Control& named = control<Control>(name);
+        if (dynamic_cast<CommandButton*>(&named) || dynamic_cast<Label*>(&named))
+            throw std::logic_error(name + " is read by its caption and takes no accessible name");
+        named.widget().setAccessibleName(QString::fromStdString(accessibleName));
+    }
 }
 
 void Form::showForm() {

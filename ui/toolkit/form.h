@@ -7,11 +7,16 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "controls.h"
 #include "design.h"
 
 namespace tk {
+
+// Control name -> the name a screen reader says before the control's text.
+using AccessibleNames = std::vector<std::pair<std::string, std::string>>;
 
 class Form : public QWidget {
 public:
@@ -29,6 +34,10 @@ public:
     CommandButton& button(const std::string& name) { return control<CommandButton>(name); }
     Label& label(const std::string& name) { return control<Label>(name); }
     PictureBox& pictureBox(const std::string& name) { return control<PictureBox>(name); }
+
+    // Names the text boxes and pictures for screen readers. Buttons and labels are read by their
+    // captions, and a name would hide the caption, so naming one throws, as does an unknown name.
+    void nameForAccessibility(const AccessibleNames& names);
 
     // How many windows are loaded, shown or hidden.
     static int loadedCount();

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The installed program starts and stays up until it is ended.
+#   demarre.sh ... offscreen         ended by SIGTERM, as a session ends it
+#   demarre.sh ... x11 CLOSER        under Xvfb: its window's WM_CLASS is the desktop entry's
+#                                    StartupWMClass, and closing the window ends it with status 0
+source "$(dirname "$0")/outils.sh"
+mode=$1
+shift
+prefix=$(install_into_scratch)
+program=$prefix/bin/$PROGRAM
+
+! ldd "$program" | grep 'not found' || fail "libraries missing"
+
+# Starts the program in the background, with its output in $SCRATCH/out; sets pid.
+start() {
+    "$program" >"$SCRATCH/out" 2>&1 &
+    pid=$!
+}
+
+# Waits up to $1 seconds for pid to end; sets status.
+wait_end() {
+    local i
+    for ((i = 0; i < $1 * 10; ++i)); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && { kill -KILL "$pid"; fail "still running $1 s after it was told to end"; }
+    status=0
+    wait "$pid" || status=$?
+}
+
+case $mode in
+offscreen)
+    export QT_QPA_PLATFORM=offscreen
+    start
+    sleep 2
+    kill -0 "$pid" 2>/dev/null || { cat "$SCRATCH/out" >&2; fail "ended by itself within 2 s"; }
+    kill -TERM "$pid"
+    wait_end 5
+    [ "$status" -eq 143 ] || fail "ended with status $status, not by SIGTERM"
+    ;;
+x11)
+    closer=$1
+    [ -n "${DISPLAY:-}" ] || fail "run under xvfb-run"
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+    start
+    window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$pid" | head -1) ||
+        { cat "$SCRATCH/out" >&2; fail "no window within 10 s"; }
+    sleep 2
+    kill -0 "$pid" 2>/dev/null || fail "ended by itself"
+    wm_class=$(xprop -id "$window" WM_CLASS)
+    startup_class=$(desktop_value "$prefix/share/applications/$APP_ID.desktop" StartupWMClass)
+    [ "$wm_class" = "WM_CLASS(STRING) = \"$startup_class\", \"$startup_class\"" ] ||
+        fail "$wm_class does not match StartupWMClass=$startup_class"
+    "$closer" "$window" || fail "could not ask the window to close"
+    wait_end 5
+    [ "$status" -eq 0 ] || { cat "$SCRATCH/out" >&2; fail "ended with status $status after its window closed"; }
+    ;;
+*) fail "mode offscreen or x11" ;;
+esac

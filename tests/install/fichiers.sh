@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# An install into a scratch prefix holds exactly the program, its desktop entry, its metainfo and its
+# icons, each icon the program's own picture of its size.
+source "$(dirname "$0")/outils.sh"
+prefix=$(install_into_scratch)
+
+(cd "$prefix" && find . -mindepth 1 \( -type f -o -type l \) -printf '%P\n' | LC_ALL=C sort) >"$SCRATCH/found"
+expected_files >"$SCRATCH/expected"
+diff -u "$SCRATCH/expected" "$SCRATCH/found" || fail "the install does not hold exactly the expected files"
+
+[ -x "$prefix/bin/$PROGRAM" ] || fail "bin/$PROGRAM is not executable"
+for size in 16 32 64 128; do
+    icon=$prefix/share/icons/hicolor/${size}x$size/apps/$APP_ID.png
+    [ "$(png_size "$icon")" = "${size}x$size" ] || fail "$icon is $(png_size "$icon"), not ${size}x$size"
+    cmp -s "$icon" "$SOURCE/assets/images/icone$size.png" || fail "$icon is not assets/images/icone$size.png"
+done
+echo "installed: $(tr '\n' ' ' <"$SCRATCH/found")"

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# The installed desktop entry and metainfo pass their validators, and what they name is installed.
+source "$(dirname "$0")/outils.sh"
+prefix=$(install_into_scratch)
+desktop=$prefix/share/applications/$APP_ID.desktop
+metainfo=$prefix/share/metainfo/$APP_ID.metainfo.xml
+
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net --explain "$metainfo" || fail "appstreamcli validate"
+
+exec_program=$(desktop_value "$desktop" Exec)
+[ -x "$prefix/bin/$exec_program" ] || fail "Exec=$exec_program is not the installed program"
+icon=$(desktop_value "$desktop" Icon)
+for size in 16 32 64 128; do
+    [ -f "$prefix/share/icons/hicolor/${size}x$size/apps/$icon.png" ] || fail "no ${size}x$size icon named Icon=$icon"
+done
+grep -q "<launchable type=\"desktop-id\">$(basename "$desktop")</launchable>" "$metainfo" ||
+    fail "the metainfo does not launch $(basename "$desktop")"
+grep -q "<id>$APP_ID</id>" "$metainfo" || fail "the metainfo's id is not $APP_ID"
+[ "$(desktop_value "$desktop" 'Name\[fr\]')" = "Jeu des allumettes" ] || fail "Name[fr] is not the game's French name"
