@@ -8,8 +8,12 @@ BUILD_DIR=${BUILD_DIR:-$ROOT/build}
 # Debian packages the game needs to build and run (fonts stand in for the Windows faces).
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev libgtest-dev
     fonts-liberation2 fonts-lato fonts-kaushanscript)
-# And the ones its tests drive the real window with.
-TEST_PACKAGES=(xvfb xauth xdotool)
+# And the ones that build the Debian package: CPack finds the binaries with file, and their libraries'
+# packages with dpkg-shlibdeps.
+PACKAGE_PACKAGES=(dpkg-dev file)
+# And the ones its tests drive the real window with (xprop, and xcb to close it as a window manager
+# does), and check the installed program and its package with.
+TEST_PACKAGES=(xvfb xauth xdotool x11-utils libxcb1-dev desktop-file-utils appstream "${PACKAGE_PACKAGES[@]}")
 
 say() { printf '==> %s\n' "$*"; }
 

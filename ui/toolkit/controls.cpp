@@ -3,8 +3,11 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QStringDecoder>
 #include <QStylePainter>
 #include <QTextEdit>
+#include <algorithm>
+#include <vector>
 
 #include "design.h"
 
@@ -23,7 +26,9 @@ std::string TextBox::text() const {
 }
 
 void TextBox::setText(const std::string& utf8) {
-    const QString text = QString::fromStdString(utf8);
+    // Not QString::fromStdString: it drops a leading U+FEFF as a byte-order mark, and here it is text.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    const QString text = decoder(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
     if (line_) {
         line_->setText(text);
         line_->setCursorPosition(0);
@@ -41,10 +46,27 @@ void CommandButton::onClick(std::function<void()> handler) {
     QObject::connect(&button_, &QPushButton::clicked, &button_, [handler = std::move(handler)] { handler(); });
 }
 
+namespace {
+
+// Fusion caches a button's bevel under its palette's identity, and each new window's buttons get
+// palettes of their own: drawing with one shared palette per set of colours keeps the bevels of closed
+// windows from piling up in Qt's pixmap cache, game after game.
+QPalette sharedPalette(const QPalette& palette) {
+    static std::vector<QPalette> palettes;
+    auto found = std::find(palettes.begin(), palettes.end(), palette);
+    if (found == palettes.end()) found = palettes.insert(palettes.end(), palette);
+    QPalette shared = *found;
+    shared.setCurrentColorGroup(palette.currentColorGroup());
+    return shared;
+}
+
+}  // namespace
+
 void WrappingButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
+    option.palette = sharedPalette(option.palette);
     const QString caption = option.text;
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
