@@ -17,8 +17,10 @@ deb=$(build_deb)
 # triggers rebuild from those folders are left out: they are the desktop's, not the package's.
 snapshot() {
     dpkg-query -W -f='${Package}:${Architecture} ${Version} ${db:Status-Abbrev}\n' | LC_ALL=C sort
-    find /usr/bin /usr/share/applications /usr/share/metainfo /usr/share/icons/hicolor \
-        \( -type f -o -type l \) ! -name mimeinfo.cache ! -name icon-theme.cache 2>/dev/null | LC_ALL=C sort
+    # A fresh system may lack some of these folders until the package makes them.
+    { find /usr/bin /usr/share/applications /usr/share/metainfo /usr/share/icons/hicolor \
+        \( -type f -o -type l \) ! -name mimeinfo.cache ! -name icon-theme.cache 2>/dev/null || true; } |
+        LC_ALL=C sort
 }
 snapshot >"$SCRATCH/before"
 
@@ -33,7 +35,7 @@ trap 'remove; rm -rf "$SCRATCH"' EXIT
 
 DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$deb" </dev/null \
     >"$SCRATCH/install.log" 2>&1 || { cat "$SCRATCH/install.log" >&2; fail "apt-get install $deb"; }
-dpkg -L "$PROGRAM" | while read -r path; do [ -f "$path" ] && echo "${path#/usr/}"; done | LC_ALL=C sort \
+dpkg -L "$PROGRAM" | while read -r path; do if [ -f "$path" ]; then echo "${path#/usr/}"; fi; done | LC_ALL=C sort \
     >"$SCRATCH/listed"
 expected_files >"$SCRATCH/expected"
 diff -u "$SCRATCH/expected" "$SCRATCH/listed" || fail "dpkg -L does not list the install's files under /usr"
