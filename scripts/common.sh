@@ -13,7 +13,8 @@ BUILD_PACKAGES=(cmake make g++ qt6-base-dev libgtest-dev
 PACKAGE_PACKAGES=(dpkg-dev file)
 # And the ones its tests drive the real window with (xprop, and xcb to close it as a window manager
 # does), and check the installed program and its package with.
-TEST_PACKAGES=(xvfb xauth xdotool x11-utils libxcb1-dev desktop-file-utils appstream "${PACKAGE_PACKAGES[@]}")
+TEST_PACKAGES=(xvfb xauth xdotool x11-utils libxcb1-dev desktop-file-utils appstream "${PACKAGE_PACKAGES[@]}"
+    clang libclang-rt-14-dev)  # these two: the fuzz target, built with clang and its libFuzzer
 
 say() { printf '==> %s\n' "$*"; }
 

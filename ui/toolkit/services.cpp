@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "appearance.h"
+#include "first_frame.h"
 
 namespace tk {
 
@@ -87,6 +88,7 @@ void prepareApplication(const std::vector<std::string>& iconFiles) {
     QApplication::setQuitOnLastWindowClosed(false);
     registerFontSubstitutes();
     QApplication::setWindowIcon(iconFrom(iconFiles));
+    FirstFrameProbe::installIfAsked();
 }
 
 }  // namespace tk

@@ -1,0 +1,44 @@
+#pragma once
+
+// For bench/: with ALLUMETTES_BENCH_FIRST_FRAME set, the program prints on its standard output the
+// monotonic time at which its first window's first frame went to the display. Header-only, so that the
+// bench's bare window uses the very same probe without the toolkit.
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <ctime>
+
+namespace tk {
+
+class FirstFrameProbe final : public QObject {
+public:
+    using QObject::QObject;
+
+    // Installs the probe when the environment asks for it.
+    static void installIfAsked() {
+        if (qEnvironmentVariableIsEmpty("ALLUMETTES_BENCH_FIRST_FRAME")) return;
+        qApp->installEventFilter(new FirstFrameProbe(qApp));
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() != QEvent::Paint || !object->isWidgetType() ||
+            !static_cast<QWidget*>(object)->isWindow())
+            return false;
+        qApp->removeEventFilter(this);
+        // A window paints and then flushes to the display within one event: the zero timer comes after.
+        QTimer::singleShot(0, [] {
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            std::printf("first-frame %lld\n",
+                        static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+            std::fflush(stdout);
+        });
+        return false;
+    }
+};
+
+}  // namespace tk
