@@ -1,6 +1,9 @@
 #include "appearance.h"
 
+#include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
+#include <QPixmap>
 #include <QPalette>
 #include <QWidget>
 #include <cmath>
@@ -69,12 +72,25 @@ void paintBackground(QWidget& widget, Rgb colour) {
     widget.setAutoFillBackground(true);
 }
 
+namespace {
+
+// Decoded once per path, by the file's suffix alone: guessing the format from the content would first
+// load every image format plugin, a few milliseconds of start-up.
+const QImage& decoded(const QString& path) {
+    static QHash<QString, QImage> pictures;
+    auto found = pictures.find(path);
+    if (found == pictures.end()) {
+        QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+        reader.setAutoDetectImageFormat(false);
+        found = pictures.insert(path, reader.read());
+    }
+    return *found;
+}
+
+}  // namespace
+
 QImage orientedPicture(const std::string& resource, Orientation orientation) {
-    static QHash<QString, QImage> decoded;
-    const QString path = QString::fromStdString(resource);
-    auto found = decoded.find(path);
-    if (found == decoded.end()) found = decoded.insert(path, QImage(path));
-    const QImage& picture = *found;
+    const QImage& picture = decoded(QString::fromStdString(resource));
     switch (orientation) {
         case Orientation::AsDrawn: return picture;
         case Orientation::Mirrored: return picture.mirrored(true, false);
@@ -86,7 +102,7 @@ QImage orientedPicture(const std::string& resource, Orientation orientation) {
 
 QIcon iconFrom(const std::vector<std::string>& files) {
     QIcon icon;
-    for (const auto& file : files) icon.addFile(QString::fromStdString(file));
+    for (const auto& file : files) icon.addPixmap(QPixmap::fromImage(decoded(QString::fromStdString(file))));
     return icon;
 }
 

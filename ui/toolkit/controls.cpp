@@ -7,6 +7,7 @@
 #include <QStylePainter>
 #include <QTextEdit>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "design.h"
@@ -75,14 +76,20 @@ void WrappingButton::paintEvent(QPaintEvent*) {
     painter.drawText(inside, Qt::AlignCenter | Qt::TextWordWrap, caption);
 }
 
-PictureFrame::PictureFrame(QWidget* parent, QImage picture) : QFrame(parent), picture_(std::move(picture)) {}
+PictureFrame::PictureFrame(QWidget* parent, std::function<QImage()> picture)
+    : QFrame(parent), make_(std::move(picture)) {}
+
+const QImage& PictureFrame::picture() const {
+    if (make_) picture_ = std::exchange(make_, nullptr)();
+    return picture_;
+}
 
 void PictureFrame::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     QPainter painter(this);
     const QRect inside = contentsRect();
     painter.setClipRect(inside);
-    painter.drawImage(inside.topLeft(), picture_);
+    painter.drawImage(inside.topLeft(), picture());
 }
 
 }  // namespace tk

@@ -82,14 +82,16 @@ class PictureFrame final : public QFrame {
     Q_OBJECT  // its own class name, so that accessibility can present it as an image
 
 public:
-    PictureFrame(QWidget* parent, QImage picture);
-    const QImage& picture() const { return picture_; }
+    // The picture is made when first needed: most picture boxes are hidden when their window opens.
+    PictureFrame(QWidget* parent, std::function<QImage()> picture);
+    const QImage& picture() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage picture_;
+    mutable std::function<QImage()> make_;
+    mutable QImage picture_;
 };
 
 }  // namespace tk

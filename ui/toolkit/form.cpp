@@ -77,7 +77,9 @@ QAccessibleInterface* pictureAccessible(const QString& className, QObject* objec
 QWidget* makePictureBox(QWidget* parent, const ControlDesign& row) {
     static const bool factoryInstalled = (QAccessible::installFactory(pictureAccessible), true);
     (void)factoryInstalled;
-    auto* box = new PictureFrame(parent, orientedPicture(row.text, row.orientation));
+    auto* box = new PictureFrame(parent, [resource = row.text, orientation = row.orientation] {
+        return orientedPicture(resource, orientation);
+    });
     box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     box->setFocusPolicy(Qt::StrongFocus);
     return box;
