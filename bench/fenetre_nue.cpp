@@ -13,8 +13,8 @@ int main(int argc, char* argv[]) {
     QApplication::setPalette(QApplication::style()->standardPalette());
     tk::FirstFrameProbe::installIfAsked();
     QWidget fenetre;
-    fenetre.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowCloseButtonHint);
+    fenetre.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     fenetre.setWindowTitle(QStringLiteral("Fenêtre nue"));
     // The game's main window: 743 by 465 pixels at (454, 178).
     fenetre.setGeometry(454, 178, 743, 465);

@@ -73,8 +73,8 @@ struct Xvfb {
             silencer(STDOUT_FILENO);
             silencer(STDERR_FILENO);
             const std::string fd = std::to_string(tube[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
+                   "tcp", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(tube[1]);
@@ -97,7 +97,8 @@ struct Mesure {
 
 Mesure lancer(const char* programme) {
     const Xvfb serveur;
-    std::vector<std::string> env{"DISPLAY=" + serveur.ecran, "QT_QPA_PLATFORM=xcb", "ALLUMETTES_BENCH_FIRST_FRAME=1"};
+    std::vector<std::string> env{"DISPLAY=" + serveur.ecran, "QT_QPA_PLATFORM=xcb",
+                                 "ALLUMETTES_BENCH_FIRST_FRAME=1"};
     for (const char* garde : {"PATH", "HOME", "LANG", "XDG_RUNTIME_DIR"})
         if (const char* v = std::getenv(garde)) env.push_back(std::string(garde) + "=" + v);
     std::vector<char*> envp;
@@ -186,6 +187,7 @@ int main(int argc, char** argv) {
     }
     std::printf("| game / bare window | %.2f | %.2f | %.2f |\n", mediane(jeu.temps) / mediane(nue.temps),
                 mediane(jeu.memoire) / mediane(nue.memoire), mediane(jeu.cpu) / mediane(nue.cpu));
-    std::printf("\nmedians (min-max); CPU time is user + system up to the end of the run, 300 ms after the frame\n");
+    std::printf(
+        "\nmedians (min-max); CPU time is user + system up to the end of the run, 300 ms after the frame\n");
     return 0;
 }
