@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "ui_support.h"
+
 namespace pilote {
 
 // What happens between two actions of a person: paints, and the deletions windows asked for.
@@ -43,11 +45,7 @@ W* controle(QWidget* fenetre, const char* nom) {
     return fenetre ? fenetre->findChild<W*>(QString::fromLatin1(nom)) : nullptr;
 }
 
-inline QString texte(QWidget* boite) {
-    if (auto* ligne = qobject_cast<QLineEdit*>(boite)) return ligne->text();
-    if (auto* multi = qobject_cast<QTextEdit*>(boite)) return multi->toPlainText();
-    return {};
-}
+inline QString texte(QWidget* boite) { return testsupport::boxText(boite); }
 
 inline void mettreTexte(QWidget* boite, const QString& t) {
     if (auto* ligne = qobject_cast<QLineEdit*>(boite)) ligne->setText(t);

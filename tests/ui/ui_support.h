@@ -27,13 +27,18 @@ W* control(QWidget* form, const char* name) {
     return found;
 }
 
-// The text a text box shows, single-line or multi-line.
-inline QString textOf(QWidget* form, const char* name) {
-    QWidget* w = control(form, name);
+// The text a text box shows, single-line or multi-line; empty for any other widget.
+inline QString boxText(QWidget* w) {
     if (auto* line = qobject_cast<QLineEdit*>(w)) return line->text();
     if (auto* multi = qobject_cast<QTextEdit*>(w)) return multi->toPlainText();
-    ADD_FAILURE() << name << " is not a text box";
     return {};
+}
+
+inline QString textOf(QWidget* form, const char* name) {
+    QWidget* w = control(form, name);
+    if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QTextEdit*>(w))
+        ADD_FAILURE() << name << " is not a text box";
+    return boxText(w);
 }
 
 // Types text key by key, accents included (QTest::keyClicks stops at any letter outside ASCII).
