@@ -1,17 +1,20 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <QApplication>
 
-#include "hasard.h"
-#include "programme.h"
-#include "services.h"
-#include "tavrine_design.h"
+#include "game/random_source.h"
+#include "app/game_session.h"
+#include "toolkit/services.h"
+#include "main_window/tavrine_design.h"
 
 int main(int argc, char* argv[]) {
-    tk::prepareDisplay("allumettes");
+    toolkit::prepareDisplay("allumettes");
     QApplication application(argc, argv);
-    tk::prepareApplication(fenetre::tavrineDesign().iconFiles);
+    toolkit::prepareApplication(main_window::tavrineDesign().iconFiles);
     // The desktop entry's name: Wayland's app id, so the desktop shows the window under its entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(ALLUMETTES_APP_ID));
-    fenetre::Programme programme(jeu::hasardDuProgramme());
-    programme.demarrer();
+    app::GameSession session(game::programRandomSource());
+    session.start();
     return application.exec();
 }

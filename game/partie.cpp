@@ -1,12 +1,15 @@
-#include "partie.h"
+// SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "game/partie.h"
 
 #include <utility>
 
-namespace jeu {
+namespace game {
 
-void commencer(partie& p, std::string nom) {
+void startGame(partie& p, std::string nom) {
     p.nom = std::move(nom);
-    p.nbreste = allumettesAuDepart;
+    p.nbreste = startingMatches;
 }
 
 void accorder(partie& p) {
@@ -24,4 +27,4 @@ std::string textenombre(std::int16_t n) {
     return texte;
 }
 
-}  // namespace jeu
+}  // namespace game

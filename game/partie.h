@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-namespace jeu {
+namespace game {
 
 // The state of one game; each main window owns exactly one.
 struct partie {
@@ -15,10 +18,10 @@ struct partie {
     std::string motreste;  // "allumette" or "allumettes", agreeing with nbreste
 };
 
-inline constexpr std::int16_t allumettesAuDepart = 14;
+inline constexpr std::int16_t startingMatches = 14;
 
 // "Validation": the game starts for this name with 14 matches.
-void commencer(partie& p, std::string nom);
+void startGame(partie& p, std::string nom);
 
 // Sets motpris and motreste from nbpris and nbreste.
 void accorder(partie& p);
@@ -26,4 +29,4 @@ void accorder(partie& p);
 // The one way a count becomes text: a blank before zero and positive numbers, a minus sign otherwise.
 std::string textenombre(std::int16_t n);
 
-}  // namespace jeu
+}  // namespace game

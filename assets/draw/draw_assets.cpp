@@ -172,7 +172,7 @@ void paintMatch(QPainter& p, const MatchShape& m, Part part = Part::Whole) {
     if (part != Part::Stick) paintHead(p, m);
 }
 
-QImage drawAllumette() {
+QImage drawMatch() {
     QImage image = whitePage(107, 31);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -185,7 +185,7 @@ QImage drawAllumette() {
 
 // ---------------------------------------------------------------- the heap
 
-QImage drawTas() {
+QImage drawHeap() {
     QImage image = whitePage(126, 114);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -246,7 +246,7 @@ QPolygonF boxFace(std::initializer_list<std::array<double, 3>> corners) {
     return face;
 }
 
-QImage drawBoite() {
+QImage drawMatchbox() {
     QImage image = whitePage(193, 124);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -385,7 +385,7 @@ QImage drawBoite() {
 using PixelMap = std::vector<std::string_view>;
 
 // clang-format off
-const PixelMap icone32{
+const PixelMap icon32{
     ".........d...s..................",
     "..........s.d..d................",
     "........s..R..s.................",
@@ -420,7 +420,7 @@ const PixelMap icone32{
     "..........................kkooYk",
 };
 
-const PixelMap icone16{
+const PixelMap icon16{
     "...s...d........",
     "....d.s.........",
     ".....R..........",
@@ -439,7 +439,7 @@ const PixelMap icone16{
     "...kkkk...kkooYY",
 };
 
-const PixelMap fleche32{
+const PixelMap arrow32{
     "................................",
     "................................",
     "..............BB................",
@@ -474,7 +474,7 @@ const PixelMap fleche32{
     "................................",
 };
 
-const PixelMap fleche16{
+const PixelMap arrow16{
     "................",
     "......BB........",
     ".....BWBn.......",
@@ -679,23 +679,23 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const QImage match = drawAllumette();
+    const QImage match = drawMatch();
     bool ok = true;
     for (const auto& problem : matchProblems(match)) {
-        std::fprintf(stderr, "allumette.png: %s\n", problem.c_str());
+        std::fprintf(stderr, "match.png: %s\n", problem.c_str());
         ok = false;
     }
 
     const std::vector<std::pair<const char*, QImage>> pictures{
-        {"allumette.png", match},
-        {"tas.png", drawTas()},
-        {"boite.png", drawBoite()},
-        {"icone32.png", fromPixelMap(icone32, "icone32")},
-        {"icone16.png", fromPixelMap(icone16, "icone16")},
-        {"fleche32.png", fromPixelMap(fleche32, "fleche32")},
-        {"fleche16.png", fromPixelMap(fleche16, "fleche16")},
-        {"icone64.png", drawBurningMatch(64)},
-        {"icone128.png", drawBurningMatch(128)},
+        {"match.png", match},
+        {"heap.png", drawHeap()},
+        {"matchbox.png", drawMatchbox()},
+        {"icon32.png", fromPixelMap(icon32, "icon32")},
+        {"icon16.png", fromPixelMap(icon16, "icon16")},
+        {"arrow32.png", fromPixelMap(arrow32, "arrow32")},
+        {"arrow16.png", fromPixelMap(arrow16, "arrow16")},
+        {"icon64.png", drawBurningMatch(64)},
+        {"icon128.png", drawBurningMatch(128)},
     };
     for (const auto& [name, image] : pictures) {
         const QString path = QDir(folder).filePath(QString::fromLatin1(name));

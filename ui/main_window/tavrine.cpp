@@ -1,30 +1,38 @@
-#include "tavrine.h"
+// SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "services.h"
-#include "tavrine_accessible.h"
-#include "tavrine_design.h"
+#include "main_window/tavrine.h"
 
-namespace fenetre {
+#include "main_window/tavrine_accessible.h"
+#include "main_window/tavrine_design.h"
+#include "toolkit/services.h"
+
+namespace main_window {
 
 namespace {
 
-using jeu::Camp;
-using jeu::textenombre;
+using game::Side;
+using game::textenombre;
 
-const std::string regles =
+const std::string rulesText =
     ", il y a 14 allumettes posées sur la table et chaque joueur doit enlever à tour de rôle 1 ou 2 "
     "allumettes (sauf à la fin), jusqu'à ce qu'il n'en reste plus. Celui qui enlève la dernière allumette a "
     "gagné ! NB - Lorsqu'il ne reste plus que 2 allumettes, il est interdit de les enlever toutes les deux à "
     "la fois.";
 
-const std::string legendeJoueur = "Clique ici pour confirmer ton nombre !";
-const std::string legendeOrdi = "Clique ici pour que l'ordinateur joue";
+// The turn prompts and captions: the start buttons and every later turn write the same ones. The
+// player's caption is the one the turn button is designed with.
+const std::string playerPrompt = ", combien d'allumette(s) enlèves-tu ? >>>";
+const std::string computerPrompt = ", clique sur le bouton pour faire jouer l'ordinateur >>>";
+const std::string computerCaption = "Clique ici pour que l'ordinateur joue";
+
+const std::string& playerCaption() { return tavrineDesign().control("Entree").text; }
 
 }  // namespace
 
-Tavrine::Tavrine(jeu::Hasard& hasard)
-    : tk::Form(tavrineDesign()),
-      hasard_(hasard),
+Tavrine::Tavrine(game::RandomSource& random)
+    : toolkit::Form(tavrineDesign()),
+      random_(random),
       Joueur(textBox("Joueur")),
       Accueil(textBox("Accueil")),
       Compteur(textBox("Compteur")),
@@ -49,20 +57,20 @@ Tavrine::Tavrine(jeu::Hasard& hasard)
     Entree.onClick([this] { Entree_Click(); });
 }
 
-void Tavrine::proposerNom(const std::string& nom) {
+void Tavrine::offerName(const std::string& nom) {
     Joueur.show();
     Joueur.setText(nom);
 }
 
 void Tavrine::Envoi_Click() {
-    jeu::commencer(partie_, Joueur.text());
+    game::startGame(partie_, Joueur.text());
     Accueil.show();
-    Accueil.setText("Bonjour " + partie_.nom + regles);
+    Accueil.setText("Bonjour " + partie_.nom + rulesText);
     Compteur.setText(textenombre(partie_.nbreste));
     Envoi.hide();
     Picture1.show();
     Picture2.show();
-    for (tk::PictureBox* allumette : Al) allumette->show();
+    for (toolkit::PictureBox* match : Al) match->show();
     Choix.setText(partie_.nom + ", choisis qui commence à jouer >>>");
     Choix.show();
     toi.show();
@@ -74,98 +82,101 @@ void Tavrine::Envoi_Click() {
 }
 
 void Tavrine::toi_Click() {
-    jeu::donnerletour(partie_, Camp::joueur);
-    Choix.setText(partie_.nom + ", combien d'allumette(s) enlèves-tu ? >>>");
+    game::giveTurn(partie_, Side::player);
+    Choix.setText(partie_.nom + playerPrompt);
     toi.hide();
     PC.hide();
     ou.hide();
     nbj.show();
-    placerJeuordi();
-    Entree.setCaption(legendeJoueur);
+    moveJeuordi();
+    Entree.setCaption(playerCaption());
     Entree.show();
     nbj.setFocus();
 }
 
 void Tavrine::PC_Click() {
-    jeu::donnerletour(partie_, Camp::ordinateur);
+    game::giveTurn(partie_, Side::computer);
     toi.hide();
     ou.hide();
     PC.hide();
-    Choix.setText(partie_.nom + ", clique sur le bouton pour faire jouer l'ordinateur >>>");
-    Entree.setCaption(legendeOrdi);
+    Choix.setText(partie_.nom + computerPrompt);
+    Entree.setCaption(computerCaption);
     Entree.show();
-    placerJeuordi();
+    moveJeuordi();
 }
 
-// The move sentence takes the width of the prompt line once the start buttons have gone.
-void Tavrine::placerJeuordi() {
-    jeuordi.setWidth(8535);
-    jeuordi.setLeft(120);
+// The move sentence takes the horizontal extent of the prompt line once the start buttons have gone.
+void Tavrine::moveJeuordi() {
+    const toolkit::ControlDesign& prompt = tavrineDesign().control("Choix");
+    jeuordi.setWidth(prompt.width);
+    jeuordi.setLeft(prompt.left);
 }
 
 void Tavrine::Entree_Click() {
-    const jeu::Clic clic = jeu::jouerclic(partie_, nbj.text(), hasard_);
-    if (clic.camp == Camp::ordinateur) {
+    const game::TurnResult turn = game::playTurn(partie_, nbj.text(), random_);
+    if (turn.side == Side::computer) {
         nbj.setText("");
         nbj.hide();
-        affichecoup(Camp::ordinateur);
-        if (clic.fin) finpartie(Camp::ordinateur);
-        else tourjoueur();
+        affichecoup(Side::computer);
+        if (turn.won)
+            finpartie(Side::computer);
+        else
+            tourjoueur();
         return;
     }
-    if (clic.issue != jeu::Issue::accepte) return refuser(clic.issue);
-    if (clic.fin) return finpartie(Camp::joueur);  // the winning entry stays in nbj
+    if (turn.outcome != game::Outcome::accepte) return refuse(turn.outcome);
+    if (turn.won) return finpartie(Side::player);  // the winning entry stays in nbj
     nbj.hide();
-    affichecoup(Camp::joueur);
+    affichecoup(Side::player);
     tourordi();
 }
 
-void Tavrine::refuser(jeu::Issue issue) {
-    const jeu::MessageRefus& message = jeu::messagerefus(issue);
-    tk::messageBox(this, message.invite, message.titre);
+void Tavrine::refuse(game::Outcome outcome) {
+    const game::RefusalMessage& message = game::refusalMessage(outcome);
+    toolkit::messageBox(this, message.prompt, message.title);
     nbj.setText("");
     tourjoueur();
 }
 
 // The game has already agreed motpris and motreste with the move.
-void Tavrine::affichecoup(Camp camp) {
+void Tavrine::affichecoup(Side side) {
     Compteur.setText(textenombre(partie_.nbreste));
     Reste.setText("Il ne reste plus que " + textenombre(partie_.nbreste) + " " + partie_.motreste + " !");
     Reste.show();
-    if (camp == Camp::ordinateur)
-        jeuordi.setText(" Moi, l'ordinateur, j'ai enlevé " + textenombre(partie_.nbpris) + " " + partie_.motpris +
-                        " !");
+    if (side == Side::computer)
+        jeuordi.setText(" Moi, l'ordinateur, j'ai enlevé " + textenombre(partie_.nbpris) + " " +
+                        partie_.motpris + " !");
     else
         jeuordi.setText(partie_.nom + ", tu viens d'enlever " + textenombre(partie_.nbpris) + "  " +
                         partie_.motpris);
     jeuordi.show();
-    cacherAllumettesAuDela(partie_.nbreste);
+    hideMatchesAbove(partie_.nbreste);
 }
 
 // Hides Al14 down to the picture after the last match left.
-void Tavrine::cacherAllumettesAuDela(int restantes) {
-    for (int numero = jeu::allumettesAuDepart; numero > restantes; --numero) Al[numero - 1]->hide();
+void Tavrine::hideMatchesAbove(int left) {
+    for (int number = game::startingMatches; number > left; --number) Al[number - 1]->hide();
 }
 
 void Tavrine::tourordi() {
-    Choix.setText(partie_.nom + ", clique sur le bouton pour faire jouer l'ordinateur >>>");
-    Entree.setCaption(legendeOrdi);
+    Choix.setText(partie_.nom + computerPrompt);
+    Entree.setCaption(computerCaption);
     Entree.show();
 }
 
 void Tavrine::tourjoueur() {
-    Choix.setText(partie_.nom + ", combien d'allumette(s) enlèves-tu ? >>>");
+    Choix.setText(partie_.nom + playerPrompt);
     nbj.show();
-    Entree.setCaption(legendeJoueur);
+    Entree.setCaption(playerCaption());
     Entree.show();
     nbj.setFocus();
 }
 
-void Tavrine::finpartie(Camp gagnant) {
-    cacherAllumettesAuDela(0);
+void Tavrine::finpartie(Side winner) {
+    hideMatchesAbove(0);
     Entree.hide();
     Compteur.setText(textenombre(partie_.nbreste));
-    if (gagnant == Camp::joueur) {
+    if (winner == Side::player) {
         Choix.setText("Moi, " + partie_.nom + ", j'ai enlevé la dernière allumette !");
         Choix.show();
         jeuordi.setText("Félicitations " + partie_.nom + ", tu m'as vaincu !");
@@ -177,8 +188,8 @@ void Tavrine::finpartie(Camp gagnant) {
     }
     Reste.setText("Il ne reste plus aucune allumette !!!");
     Victoire.show();
-    tk::beep();
+    toolkit::beep();
     Encore.show();
 }
 
-}  // namespace fenetre
+}  // namespace main_window

@@ -1,23 +1,27 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <array>
 #include <functional>
+#include <string>
 
-#include "coups.h"
-#include "form.h"
-#include "partie.h"
+#include "game/moves.h"
+#include "game/partie.h"
+#include "toolkit/form.h"
 
-namespace fenetre {
+namespace main_window {
 
 // The main window: one game, played through its buttons. The decisions are the game's;
 // this class only writes them on screen.
-class Tavrine final : public tk::Form {
+class Tavrine final : public toolkit::Form {
 public:
-    explicit Tavrine(jeu::Hasard& hasard);
+    explicit Tavrine(game::RandomSource& random);
 
-    const jeu::partie& partie() const { return partie_; }
+    const game::partie& partie() const { return partie_; }
     // Gives the name a replayed game starts with.
-    void proposerNom(const std::string& nom);
+    void offerName(const std::string& nom);
     // "Suite ou FIN" leads out of this window; its owner decides where.
     void onEncore(std::function<void()> handler) { Encore.onClick(std::move(handler)); }
 
@@ -27,22 +31,22 @@ private:
     void PC_Click();
     void Entree_Click();
 
-    void refuser(jeu::Issue issue);
-    void affichecoup(jeu::Camp camp);
+    void refuse(game::Outcome outcome);
+    void affichecoup(game::Side side);
     void tourordi();
     void tourjoueur();
-    void finpartie(jeu::Camp gagnant);
-    void cacherAllumettesAuDela(int restantes);
-    void placerJeuordi();
+    void finpartie(game::Side winner);
+    void hideMatchesAbove(int left);
+    void moveJeuordi();
 
-    jeu::partie partie_;
-    jeu::Hasard& hasard_;
+    game::partie partie_;
+    game::RandomSource& random_;
 
-    tk::TextBox &Joueur, &Accueil, &Compteur, &Choix, &nbj, &Reste, &jeuordi, &Victoire;
-    tk::CommandButton &Envoi, &toi, &PC, &Entree, &Encore;
-    tk::Label& ou;
-    tk::PictureBox &Picture1, &Picture2;
-    std::array<tk::PictureBox*, jeu::allumettesAuDepart> Al{};  // Al[0] is Al1
+    toolkit::TextBox &Joueur, &Accueil, &Compteur, &Choix, &nbj, &Reste, &jeuordi, &Victoire;
+    toolkit::CommandButton &Envoi, &toi, &PC, &Entree, &Encore;
+    toolkit::Label& ou;
+    toolkit::PictureBox &Picture1, &Picture2;
+    std::array<toolkit::PictureBox*, game::startingMatches> Al{};  // Al[0] is Al1
 };
 
-}  // namespace fenetre
+}  // namespace main_window

@@ -1,12 +1,15 @@
-#include "tavrine_accessible.h"
+// SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "partie.h"
+#include "main_window/tavrine_accessible.h"
 
-namespace fenetre {
+#include "game/partie.h"
 
-const tk::AccessibleNames& tavrineAccessibleNames() {
-    static const tk::AccessibleNames names = [] {
-        tk::AccessibleNames table{
+namespace main_window {
+
+const toolkit::AccessibleNames& tavrineAccessibleNames() {
+    static const toolkit::AccessibleNames names = [] {
+        toolkit::AccessibleNames table{
             {"identite", "Question"},
             {"Joueur", "Nom du joueur"},
             {"Accueil", "Règles du jeu"},
@@ -19,11 +22,11 @@ const tk::AccessibleNames& tavrineAccessibleNames() {
             {"Picture1", "Tas d'allumettes"},
             {"Picture2", "Boîte d'allumettes"},
         };
-        for (int numero = 1; numero <= jeu::allumettesAuDepart; ++numero)
+        for (int numero = 1; numero <= game::startingMatches; ++numero)
             table.emplace_back("Al" + std::to_string(numero), "Allumette " + std::to_string(numero));
         return table;
     }();
     return names;
 }
 
-}  // namespace fenetre
+}  // namespace main_window

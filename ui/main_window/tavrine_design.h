@@ -1,10 +1,13 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "design.h"
+#include "toolkit/design.h"
 
-namespace fenetre {
+namespace main_window {
 
 // The main window as it is loaded: every control at its place, five of them shown.
-const tk::FormDesign& tavrineDesign();
+const toolkit::FormDesign& tavrineDesign();
 
-}  // namespace fenetre
+}  // namespace main_window

@@ -1,28 +1,31 @@
-#include "rejouer.h"
+// SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "rejouer_accessible.h"
-#include "rejouer_design.h"
+#include "replay_dialog/rejouer.h"
 
-namespace fenetre {
+#include "replay_dialog/rejouer_accessible.h"
+#include "replay_dialog/rejouer_design.h"
 
-Rejouer::Rejouer(Ouvrirjeu ouvrirjeu)
-    : tk::Form(rejouerDesign()), ouvrirjeu_(std::move(ouvrirjeu)), nj(textBox("nj")) {
+namespace replay_dialog {
+
+Rejouer::Rejouer(OpenGame openGame)
+    : toolkit::Form(rejouerDesign()), openGame_(std::move(openGame)), nj(textBox("nj")) {
     button("oui").onClick([this] { oui_Click(); });
     button("non").onClick([this] { non_Click(); });
     nameForAccessibility(rejouerAccessibleNames());
 }
 
-void Rejouer::proposer(const std::string& nom) {
+void Rejouer::offer(const std::string& nom) {
     showForm();
     nj.setText(nom);
 }
 
 void Rejouer::oui_Click() {
     nomsaisi = nj.text();
-    ouvrirjeu_(nomsaisi);
+    openGame_(nomsaisi);
     hideForm();
 }
 
 void Rejouer::non_Click() { unload(); }
 
-}  // namespace fenetre
+}  // namespace replay_dialog

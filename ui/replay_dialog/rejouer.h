@@ -1,28 +1,31 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <functional>
 #include <string>
 
-#include "form.h"
+#include "toolkit/form.h"
 
-namespace fenetre {
+namespace replay_dialog {
 
 // "Veux-tu rejouer ?": OUI hands the name on to a fresh game, NON ends the program.
-class Rejouer final : public tk::Form {
+class Rejouer final : public toolkit::Form {
 public:
-    using Ouvrirjeu = std::function<void(const std::string& nom)>;
-    explicit Rejouer(Ouvrirjeu ouvrirjeu);
+    using OpenGame = std::function<void(const std::string& nom)>;
+    explicit Rejouer(OpenGame openGame);
 
     // Shown when a game is over, with the name of the player who played it.
-    void proposer(const std::string& nom);
+    void offer(const std::string& nom);
 
 private:
     void oui_Click();
     void non_Click();
 
-    Ouvrirjeu ouvrirjeu_;
-    std::string nomsaisi;
-    tk::TextBox& nj;
+    OpenGame openGame_;
+    std::string nomsaisi;  // the name read at "OUI"; kept as the dialog's own variable, handed on at once
+    toolkit::TextBox& nj;
 };
 
-}  // namespace fenetre
+}  // namespace replay_dialog

@@ -1,12 +1,15 @@
-#include "rejouer_accessible.h"
+// SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-namespace fenetre {
+#include "replay_dialog/rejouer_accessible.h"
 
-const tk::AccessibleNames& rejouerAccessibleNames() {
-    static const tk::AccessibleNames names{
+namespace replay_dialog {
+
+const toolkit::AccessibleNames& rejouerAccessibleNames() {
+    static const toolkit::AccessibleNames names{
         {"nj", "Nom du joueur"},
     };
     return names;
 }
 
-}  // namespace fenetre
+}  // namespace replay_dialog

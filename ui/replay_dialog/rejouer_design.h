@@ -1,10 +1,13 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "design.h"
+#include "toolkit/design.h"
 
-namespace fenetre {
+namespace replay_dialog {
 
 // The replay dialog as it is loaded: pink, five controls, hidden.
-const tk::FormDesign& rejouerDesign();
+const toolkit::FormDesign& rejouerDesign();
 
-}  // namespace fenetre
+}  // namespace replay_dialog

@@ -1,4 +1,7 @@
-#include "appearance.h"
+// SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "toolkit/appearance.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -8,7 +11,7 @@
 #include <QWidget>
 #include <cmath>
 
-namespace tk {
+namespace toolkit {
 
 namespace {
 
@@ -106,4 +109,4 @@ QIcon iconFrom(const std::vector<std::string>& files) {
     return icon;
 }
 
-}  // namespace tk
+}  // namespace toolkit

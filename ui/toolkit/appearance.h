@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Fonts, colours and pictures of the controls.
@@ -8,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "design.h"
+#include "toolkit/design.h"
 
 class QWidget;
 
-namespace tk {
+namespace toolkit {
 
 // Stand-ins for the Windows faces, used only where the real family is missing.
 void registerFontSubstitutes();
@@ -27,4 +30,4 @@ QImage orientedPicture(const std::string& resource, Orientation orientation);
 
 QIcon iconFrom(const std::vector<std::string>& files);
 
-}  // namespace tk
+}  // namespace toolkit

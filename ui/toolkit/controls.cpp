@@ -1,4 +1,7 @@
-#include "controls.h"
+// SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "toolkit/controls.h"
 
 #include <QLineEdit>
 #include <QPainter>
@@ -10,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "design.h"
+#include "toolkit/design.h"
 
-namespace tk {
+namespace toolkit {
 
 void Control::setLeft(int twips) { widget_.move(pixels(twips), widget_.y()); }
 
@@ -92,4 +95,4 @@ void PictureFrame::paintEvent(QPaintEvent* event) {
     painter.drawImage(inside.topLeft(), picture());
 }
 
-}  // namespace tk
+}  // namespace toolkit

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The four control kinds of a form. Each is a handle on the Qt widget that carries its name;
@@ -12,7 +15,7 @@
 class QLineEdit;
 class QTextEdit;
 
-namespace tk {
+namespace toolkit {
 
 class Control {
 public:
@@ -94,4 +97,4 @@ private:
     mutable QImage picture_;
 };
 
-}  // namespace tk
+}  // namespace toolkit

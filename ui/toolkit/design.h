@@ -1,12 +1,16 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // A window described as data: one row per control, in the units of a form designer (twips).
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-namespace tk {
+namespace toolkit {
 
 // 1440 twips to the inch, 96 pixels to the inch.
 inline constexpr int twipsPerPixel = 15;
@@ -57,6 +61,13 @@ struct FormDesign {
     std::optional<Rgb> background;
     std::vector<std::string> iconFiles;  // one file per size
     std::vector<ControlDesign> controls;
+
+    // The row of the named control; code that needs a designed place or text reads it here.
+    const ControlDesign& control(const std::string& controlName) const {
+        for (const auto& row : controls)
+            if (row.name == controlName) return row;
+        throw std::logic_error("no control named " + controlName + " in " + name);
+    }
 };
 
-}  // namespace tk
+}  // namespace toolkit

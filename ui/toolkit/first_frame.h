@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-// For bench/: with ALLUMETTES_BENCH_FIRST_FRAME set, the program prints on its standard output the
+// For bench/, compiled in only with ALLUMETTES_FIRST_FRAME_PROBE (the benchmark's build): with
+// ALLUMETTES_BENCH_FIRST_FRAME set, the program prints on its standard output the
 // monotonic time at which its first window's first frame went to the display. Header-only, so that the
 // bench's bare window uses the very same probe without the toolkit.
 
@@ -11,7 +15,7 @@
 #include <cstdio>
 #include <ctime>
 
-namespace tk {
+namespace toolkit {
 
 class FirstFrameProbe final : public QObject {
 public:
@@ -41,4 +45,4 @@ protected:
     }
 };
 
-}  // namespace tk
+}  // namespace toolkit

@@ -1,4 +1,7 @@
-#include "form.h"
+// SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "toolkit/form.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -13,9 +16,9 @@
 #include <set>
 #include <stdexcept>
 
-#include "appearance.h"
+#include "toolkit/appearance.h"
 
-namespace tk {
+namespace toolkit {
 
 namespace {
 
@@ -194,4 +197,4 @@ void Form::closeEvent(QCloseEvent* event) {
 
 int Form::loadedCount() { return static_cast<int>(loadedForms().size()); }
 
-}  // namespace tk
+}  // namespace toolkit

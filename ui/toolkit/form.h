@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // A top-level window built from its design. Constructing it loads it (hidden); unload() destroys it.
@@ -10,10 +13,10 @@
 #include <utility>
 #include <vector>
 
-#include "controls.h"
-#include "design.h"
+#include "toolkit/controls.h"
+#include "toolkit/design.h"
 
-namespace tk {
+namespace toolkit {
 
 // Control name -> the name a screen reader says before the control's text.
 using AccessibleNames = std::vector<std::pair<std::string, std::string>>;
@@ -54,4 +57,4 @@ private:
     bool loaded_ = true;
 };
 
-}  // namespace tk
+}  // namespace toolkit

@@ -1,4 +1,7 @@
-#include "services.h"
+// SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "toolkit/services.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -10,10 +13,12 @@
 #include <cstdlib>
 #include <vector>
 
-#include "appearance.h"
-#include "first_frame.h"
+#include "toolkit/appearance.h"
+#ifdef ALLUMETTES_FIRST_FRAME_PROBE
+#include "toolkit/first_frame.h"
+#endif
 
-namespace tk {
+namespace toolkit {
 
 namespace {
 int beeps = 0;
@@ -88,7 +93,9 @@ void prepareApplication(const std::vector<std::string>& iconFiles) {
     QApplication::setQuitOnLastWindowClosed(false);
     registerFontSubstitutes();
     QApplication::setWindowIcon(iconFrom(iconFiles));
+#ifdef ALLUMETTES_FIRST_FRAME_PROBE
     FirstFrameProbe::installIfAsked();
+#endif
 }
 
-}  // namespace tk
+}  // namespace toolkit

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The run time's services that are not controls: the modal message box, the beep, program start.
@@ -7,7 +10,7 @@
 
 class QWidget;
 
-namespace tk {
+namespace toolkit {
 
 // A modal box with an OK button only and no icon; returns once the user has closed it.
 void messageBox(QWidget* parent, const std::string& prompt, const std::string& title);
@@ -24,4 +27,4 @@ void prepareDisplay(const char* programName);
 // kept in our hands.
 void prepareApplication(const std::vector<std::string>& iconFiles);
 
-}  // namespace tk
+}  // namespace toolkit

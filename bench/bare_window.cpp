@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The least a Qt window costs: what the game's start-up is compared with.
 #include <QApplication>
 #include <QPushButton>
@@ -5,22 +8,22 @@
 #include <QStyleFactory>
 #include <QWidget>
 
-#include "first_frame.h"
+#include "toolkit/first_frame.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(QApplication::style()->standardPalette());
-    tk::FirstFrameProbe::installIfAsked();
-    QWidget fenetre;
-    fenetre.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    toolkit::FirstFrameProbe::installIfAsked();
+    QWidget window;
+    window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    fenetre.setWindowTitle(QStringLiteral("Fenêtre nue"));
+    window.setWindowTitle(QStringLiteral("Bare window"));
     // The game's main window: 743 by 465 pixels at (454, 178).
-    fenetre.setGeometry(454, 178, 743, 465);
-    fenetre.setFixedSize(743, 465);
-    QPushButton bouton(QStringLiteral("Validation"), &fenetre);
-    bouton.setGeometry(424, 8, 89, 25);
-    fenetre.show();
+    window.setGeometry(454, 178, 743, 465);
+    window.setFixedSize(743, 465);
+    QPushButton button(QStringLiteral("Validation"), &window);
+    button.setGeometry(424, 8, 89, 25);
+    window.show();
     return QApplication::exec();
 }

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QPointer>
+
+#include "game/random_source.h"
+#include "main_window/tavrine.h"
+#include "replay_dialog/rejouer.h"
+
+namespace app {
+
+// The run of the program: the main window of the current game, and the replay dialog once a game is over.
+class GameSession {
+public:
+    explicit GameSession(game::RandomSource& random) : random_(random) {}
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // Loads and shows the first main window.
+    void start() { openGame(); }
+
+    main_window::Tavrine* tavrine() const { return tavrine_; }
+    replay_dialog::Rejouer* rejouer() const { return rejouer_; }
+
+private:
+    main_window::Tavrine& openGame();
+    void Encore_Click();
+
+    game::RandomSource& random_;
+    QPointer<main_window::Tavrine> tavrine_;
+    QPointer<replay_dialog::Rejouer> rejouer_;
+};
+
+}  // namespace app
