@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the play and test commands: install what is missing, then configure and build.
 # Sourced, not run.
 set -euo pipefail
@@ -14,7 +17,7 @@ PACKAGE_PACKAGES=(dpkg-dev file)
 # And the ones its tests drive the real window with (xprop, and xcb to close it as a window manager
 # does), and check the installed program and its package with.
 TEST_PACKAGES=(xvfb xauth xdotool x11-utils libxcb1-dev desktop-file-utils appstream "${PACKAGE_PACKAGES[@]}"
-    clang libclang-rt-14-dev)  # these two: the fuzz target, built with clang and its libFuzzer
+    clang-format clang libclang-rt-14-dev)  # the format check; the fuzz target, built with clang and its libFuzzer
 
 say() { printf '==> %s\n' "$*"; }
 

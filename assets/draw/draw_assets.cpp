@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws every picture of the game and writes them as PNG files.
 // Usage: draw_assets [folder]   (default: the repository's assets/images)
 
