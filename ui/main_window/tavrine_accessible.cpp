@@ -22,8 +22,8 @@ const toolkit::AccessibleNames& tavrineAccessibleNames() {
             {"Picture1", "Tas d'allumettes"},
             {"Picture2", "Boîte d'allumettes"},
         };
-        for (int numero = 1; numero <= game::startingMatches; ++numero)
-            table.emplace_back("Al" + std::to_string(numero), "Allumette " + std::to_string(numero));
+        for (int number = 1; number <= game::startingMatches; ++number)
+            table.emplace_back("Al" + std::to_string(number), "Allumette " + std::to_string(number));
         return table;
     }();
     return names;

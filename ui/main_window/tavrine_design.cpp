@@ -31,7 +31,7 @@ toolkit::ControlDesign multiLine(toolkit::ControlDesign row) {
 }
 
 // A match picture: 33 pixels high, the drawing in one of its four orientations.
-toolkit::ControlDesign allumette(const char* name, int tab, int left, int top, int width,
+toolkit::ControlDesign match(const char* name, int tab, int left, int top, int width,
                             toolkit::Orientation orientation) {
     toolkit::ControlDesign row{name, PictureBox, tab, left, top, width, 495, hidden, ":/images/match.png",
                           noFont, toolkit::systemColours};
@@ -72,21 +72,21 @@ const toolkit::FormDesign& tavrineDesign() {
   multiLine({"Victoire", TextBox,       30, 2160, 4920, 5895,  1095, hidden, noText,                                    times(20.25),     toolkit::on(yellow, black)}),
             {"Encore",   CommandButton, 31, 9480,  120, 1575,  375,  hidden, "Suite ou FIN",                            times(12),        toolkit::systemColours},
 
-        //            name    tab  left   top  width  orientation of the drawing
-            allumette("Al1",    0,  360,  600, 1575, Rotated180),
-            allumette("Al2",    1, 1200, 1200, 1575, AsDrawn),
-            allumette("Al3",    2, 2040,  600, 1575, AsDrawn),
-            allumette("Al4",    3, 2880, 1200, 1575, Flipped),
-            allumette("Al5",    4, 3720,  600, 1575, Mirrored),
-            allumette("Al6",    5, 4560, 1200, 1575, Rotated180),
-            allumette("Al7",    6, 5400,  600, 1695, Flipped),
-            allumette("Al8",    7, 6240, 1200, 1575, AsDrawn),
-            allumette("Al9",    8, 7200,  600, 1575, AsDrawn),
-            allumette("Al10",   9, 7920, 1200, 1575, Mirrored),
-            allumette("Al11",  10, 8880,  600, 1575, Flipped),
-            allumette("Al12",  11, 2160, 1800, 1575, Mirrored),
-            allumette("Al13",  12, 3960, 1800, 1575, Rotated180),
-            allumette("Al14",  13, 5760, 1800, 1575, AsDrawn),
+        //        name    tab  left   top  width  orientation of the drawing
+            match("Al1",    0,  360,  600, 1575, Rotated180),
+            match("Al2",    1, 1200, 1200, 1575, AsDrawn),
+            match("Al3",    2, 2040,  600, 1575, AsDrawn),
+            match("Al4",    3, 2880, 1200, 1575, Flipped),
+            match("Al5",    4, 3720,  600, 1575, Mirrored),
+            match("Al6",    5, 4560, 1200, 1575, Rotated180),
+            match("Al7",    6, 5400,  600, 1695, Flipped),
+            match("Al8",    7, 6240, 1200, 1575, AsDrawn),
+            match("Al9",    8, 7200,  600, 1575, AsDrawn),
+            match("Al10",   9, 7920, 1200, 1575, Mirrored),
+            match("Al11",  10, 8880,  600, 1575, Flipped),
+            match("Al12",  11, 2160, 1800, 1575, Mirrored),
+            match("Al13",  12, 3960, 1800, 1575, Rotated180),
+            match("Al14",  13, 5760, 1800, 1575, AsDrawn),
         }};
     // clang-format on
     return design;
