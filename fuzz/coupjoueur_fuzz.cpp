@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as the text of nbj, against every count of matches a game can have.
 #include <cstddef>
 #include <cstdint>
@@ -6,56 +9,41 @@
 #include <string>
 #include <string_view>
 
-#include "coups.h"
-#include "partie.h"
+#include "game/moves.h"
+#include "game/partie.h"
+#include "support/game_fixture.h"
 
 namespace {
 
-// Fields no move writes hold values no rule would write, so a stray write shows.
-jeu::partie avant(std::int16_t reste) {
-    jeu::partie p;
-    p.nom = "Zoé";
-    p.qui = "J";
-    p.nbpris = 7;
-    p.nbreste = reste;
-    p.motpris = "mot-pris";
-    p.motreste = "mot-reste";
-    return p;
-}
-
-bool pareilles(const jeu::partie& a, const jeu::partie& b) {
-    return a.nom == b.nom && a.qui == b.qui && a.nbpris == b.nbpris && a.nbreste == b.nbreste &&
-           a.motpris == b.motpris && a.motreste == b.motreste;
-}
-
-[[noreturn]] void echec(const char* quoi, int reste, std::string_view entree) {
-    std::fprintf(stderr, "%s, with %d matches left, for an entry of %zu bytes\n", quoi, reste, entree.size());
+[[noreturn]] void fail(const char* what, int left, std::string_view entry) {
+    std::fprintf(stderr, "%s, with %d matches left, for an entry of %zu bytes\n", what, left, entry.size());
     std::abort();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string entree(reinterpret_cast<const char*>(data), size);
-    for (std::int16_t reste = 1; reste <= jeu::allumettesAuDepart; ++reste) {
-        const jeu::partie origine = avant(reste);
-        jeu::partie p = origine;
-        const jeu::Issue issue = jeu::coupjoueur(p, entree);
+    const std::string entry(reinterpret_cast<const char*>(data), size);
+    for (std::int16_t left = 1; left <= game::startingMatches; ++left) {
+        // Fields no move writes hold values no rule would write, so a stray write shows.
+        const game::partie before = test_support::inProgress(left);
+        game::partie p = before;
+        const game::Outcome outcome = game::coupjoueur(p, entry);
 
-        const int pris = entree == "1" ? 1 : entree == "2" && reste >= 3 ? 2 : 0;
-        const jeu::Issue attendu = pris > 0         ? jeu::Issue::accepte
-                                   : entree.empty() ? jeu::Issue::vide
-                                                    : jeu::Issue::triche;
-        if (issue != attendu) echec("accepted exactly for 1, or 2 with three left: not so", reste, entree);
+        const int taken = entry == "1" ? 1 : entry == "2" && left >= 3 ? 2 : 0;
+        const game::Outcome expected = taken > 0       ? game::Outcome::accepte
+                                       : entry.empty() ? game::Outcome::vide
+                                                       : game::Outcome::triche;
+        if (outcome != expected) fail("accepted exactly for 1, or 2 with three left: not so", left, entry);
 
-        jeu::partie attendue = origine;
-        if (pris > 0) {
-            attendue.nbpris = static_cast<std::int16_t>(pris);
-            attendue.nbreste = static_cast<std::int16_t>(reste - pris);
+        game::partie after = before;
+        if (taken > 0) {
+            after.nbpris = static_cast<std::int16_t>(taken);
+            after.nbreste = static_cast<std::int16_t>(left - taken);
         }
-        if (!pareilles(p, attendue))
-            echec(pris > 0 ? "the move did not take exactly its count" : "a refused entry changed the game",
-                  reste, entree);
+        if (test_support::fields(p) != test_support::fields(after))
+            fail(taken > 0 ? "the move did not take exactly its count" : "a refused entry changed the game",
+                 left, entry);
     }
     return 0;
 }

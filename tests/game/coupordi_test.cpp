@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,138 +9,145 @@
 #include <string>
 #include <tuple>
 
-#include "coups.h"
-#include "hasard.h"
-#include "outils.h"
-#include "partie.h"
+#include "game/moves.h"
+#include "game/partie.h"
+#include "game/random_source.h"
+#include "support/game.h"
 
-namespace jeu {
+namespace game {
 namespace {
 
-using essai::champs;
-using essai::HasardScripte;
-using essai::nomDuCas;
+using test_support::caseName;
+using test_support::fields;
+using test_support::inProgress;
+using test_support::ScriptedRandom;
 
-struct CasCalcule {
-    std::string nom;
-    std::int16_t avant;
-    std::int16_t pris;
-    friend void PrintTo(const CasCalcule& c, std::ostream* os) { *os << c.nom; }
-};
-
-class CoupordiCalcule : public testing::TestWithParam<CasCalcule> {};
-
-TEST_P(CoupordiCalcule, TakesTheCountAndNeverDraws) {
-    const CasCalcule& c = GetParam();
-    partie p = essai::enCours(c.avant, "O");
-    HasardScripte hasard;
-    coupordi(p, hasard);
-    EXPECT_EQ(hasard.tirages(), 0);
-    EXPECT_EQ(champs(p),
-              std::make_tuple("Zoé", "O", c.pris, c.avant - c.pris, "mot-pris-avant", "mot-reste-avant"));
+// The record once the computer has taken `taken` of `before`: only the two counts move.
+auto recordAfter(std::int16_t before, std::int16_t taken) {
+    partie p = inProgress(before, "O");
+    p.nbpris = taken;
+    p.nbreste = static_cast<std::int16_t>(before - taken);
+    return fields(p);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, CoupordiCalcule,
-                         testing::Values(CasCalcule{"from13", 13, 2}, CasCalcule{"from12", 12, 1},
-                                         CasCalcule{"from10", 10, 2}, CasCalcule{"from9", 9, 1},
-                                         CasCalcule{"from7", 7, 2}, CasCalcule{"from6", 6, 1},
-                                         CasCalcule{"from4", 4, 2}, CasCalcule{"from3", 3, 1},
-                                         CasCalcule{"from2", 2, 1}, CasCalcule{"from1", 1, 1}),
-                         nomDuCas<CasCalcule>);
-
-struct Tirage {
-    const char* nom;
-    float valeur;
-    std::int16_t pris;
-    friend void PrintTo(const Tirage& c, std::ostream* os) { *os << c.nom; }
+struct ComputedCase {
+    std::string name;
+    std::int16_t before;
+    std::int16_t taken;
+    friend void PrintTo(const ComputedCase& c, std::ostream* os) { *os << c.name; }
 };
 
-const Tirage tirages[] = {
+class CoupordiComputes : public testing::TestWithParam<ComputedCase> {};
+
+TEST_P(CoupordiComputes, TakesTheCountAndNeverDraws) {
+    const ComputedCase& c = GetParam();
+    partie p = inProgress(c.before, "O");
+    ScriptedRandom random;
+    coupordi(p, random);
+    EXPECT_EQ(random.draws(), 0);
+    EXPECT_EQ(fields(p), recordAfter(c.before, c.taken));
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, CoupordiComputes,
+                         testing::Values(ComputedCase{"from13", 13, 2}, ComputedCase{"from12", 12, 1},
+                                         ComputedCase{"from10", 10, 2}, ComputedCase{"from9", 9, 1},
+                                         ComputedCase{"from7", 7, 2}, ComputedCase{"from6", 6, 1},
+                                         ComputedCase{"from4", 4, 2}, ComputedCase{"from3", 3, 1},
+                                         ComputedCase{"from2", 2, 1}, ComputedCase{"from1", 1, 1}),
+                         caseName<ComputedCase>);
+
+struct DrawCase {
+    const char* name;
+    float value;
+    std::int16_t taken;
+    friend void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const DrawCase draws[] = {
     {"zero", 0.0f, 1},
     {"just_below_half", std::nextafter(0.5f, 0.0f), 1},
     {"half", 0.5f, 2},
     {"just_below_one", std::nextafter(1.0f, 0.0f), 2},
 };
 
-class CoupordiTire : public testing::TestWithParam<std::tuple<std::int16_t, Tirage>> {};
+class CoupordiDraws : public testing::TestWithParam<std::tuple<std::int16_t, DrawCase>> {};
 
-TEST_P(CoupordiTire, DrawsOnceAndSplitsAtHalf) {
-    const auto& [avant, tirage] = GetParam();
-    partie p = essai::enCours(avant, "O");
-    HasardScripte hasard({tirage.valeur});
-    coupordi(p, hasard);
-    EXPECT_EQ(hasard.tirages(), 1);
-    EXPECT_EQ(champs(p), std::make_tuple("Zoé", "O", tirage.pris, avant - tirage.pris, "mot-pris-avant",
-                                         "mot-reste-avant"));
+TEST_P(CoupordiDraws, DrawsOnceAndSplitsAtHalf) {
+    const auto& [before, draw] = GetParam();
+    partie p = inProgress(before, "O");
+    ScriptedRandom random({draw.value});
+    coupordi(p, random);
+    EXPECT_EQ(random.draws(), 1);
+    EXPECT_EQ(fields(p), recordAfter(before, draw.taken));
 }
 
-INSTANTIATE_TEST_SUITE_P(LosingCounts, CoupordiTire,
+INSTANTIATE_TEST_SUITE_P(LosingCounts, CoupordiDraws,
                          testing::Combine(testing::Values<std::int16_t>(14, 11, 8, 5),
-                                          testing::ValuesIn(tirages)),
-                         [](const testing::TestParamInfo<std::tuple<std::int16_t, Tirage>>& info) {
+                                          testing::ValuesIn(draws)),
+                         [](const testing::TestParamInfo<std::tuple<std::int16_t, DrawCase>>& info) {
                              return "from" + std::to_string(std::get<0>(info.param)) + "_" +
-                                    std::get<1>(info.param).nom;
+                                    std::get<1>(info.param).name;
                          });
 
-constexpr int tiragesReels = 100'000;
+constexpr int realDraws = 100'000;
 
 // Every draw in [0, 1), and the computer's random move from 14 close to even.
-void verifierSource(Hasard& hasard) {
-    float plusPetit = 1.0f;
-    float plusGrand = 0.0f;
-    for (int i = 0; i < tiragesReels; ++i) {
-        const float t = hasard.tirage();
+void checkSource(RandomSource& source) {
+    float smallest = 1.0f;
+    float largest = 0.0f;
+    for (int i = 0; i < realDraws; ++i) {
+        const float t = source.tirage();
         ASSERT_GE(t, 0.0f) << "draw " << i;
         ASSERT_LT(t, 1.0f) << "draw " << i;
-        plusPetit = std::fmin(plusPetit, t);
-        plusGrand = std::fmax(plusGrand, t);
+        smallest = std::fmin(smallest, t);
+        largest = std::fmax(largest, t);
     }
     // A fair source misses either end of width 1/1000 over 100,000 draws with odds about e^-100.
-    EXPECT_LT(plusPetit, 0.001f);
-    EXPECT_GT(plusGrand, 0.999f);
+    EXPECT_LT(smallest, 0.001f);
+    EXPECT_GT(largest, 0.999f);
 
-    int uns = 0;
-    int deux = 0;
-    for (int i = 0; i < tiragesReels; ++i) {
+    int ones = 0;
+    int twos = 0;
+    for (int i = 0; i < realDraws; ++i) {
         partie p;
         p.nbreste = 14;
-        coupordi(p, hasard);
-        if (p.nbpris == 1) ++uns;
-        if (p.nbpris == 2) ++deux;
+        coupordi(p, source);
+        if (p.nbpris == 1) ++ones;
+        if (p.nbpris == 2) ++twos;
     }
-    EXPECT_EQ(uns + deux, tiragesReels);
+    EXPECT_EQ(ones + twos, realDraws);
     // 1% of the moves is about 6.3 standard deviations: a fair source fails once in billions of runs.
-    const double ecartType = std::sqrt(tiragesReels * 0.25);
-    const double tolerance = tiragesReels * 0.01;
-    ASSERT_GT(tolerance, 6 * ecartType);
-    EXPECT_NEAR(uns, tiragesReels / 2.0, tolerance);
+    const double standardDeviation = std::sqrt(realDraws * 0.25);
+    const double tolerance = realDraws * 0.01;
+    ASSERT_GT(tolerance, 6 * standardDeviation);
+    EXPECT_NEAR(ones, realDraws / 2.0, tolerance);
 }
 
-TEST(HasardMersenne, FixedSeedStaysInRangeAndIsFair) {
-    HasardMersenne hasard(12345);
-    verifierSource(hasard);
+TEST(MersenneRandom, FixedSeedStaysInRangeAndIsFair) {
+    MersenneRandom source(12345);
+    checkSource(source);
 }
 
-TEST(HasardMersenne, SameSeedSameDraws) {
-    HasardMersenne a(2024);
-    HasardMersenne b(2024);
-    HasardMersenne autre(2025);
-    int differents = 0;
+TEST(MersenneRandom, SameSeedSameDraws) {
+    MersenneRandom a(2024);
+    MersenneRandom b(2024);
+    MersenneRandom other(2025);
+    int different = 0;
     for (int i = 0; i < 100; ++i) {
         const float t = a.tirage();
         ASSERT_EQ(t, b.tirage()) << "draw " << i;
-        if (t != autre.tirage()) ++differents;
+        if (t != other.tirage()) ++different;
     }
-    EXPECT_GT(differents, 90);
+    EXPECT_GT(different, 90);
 }
 
-TEST(HasardDuProgramme, StaysInRangeAndIsFair) {
-    verifierSource(hasardDuProgramme());
+TEST(ProgramRandomSource, StaysInRangeAndIsFair) {
+    checkSource(programRandomSource());
 }
 
-TEST(HasardDuProgramme, OneSourceForTheWholeRun) {
-    EXPECT_EQ(&hasardDuProgramme(), &hasardDuProgramme());
+TEST(ProgramRandomSource, OneSourceForTheWholeRun) {
+    EXPECT_EQ(&programRandomSource(), &programRandomSource());
 }
 
 }  // namespace
-}  // namespace jeu
+}  // namespace game

@@ -1,12 +1,20 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A seeded random stream of a person's actions on the real windows; after each one the screen must agree
 // with the game. Rerun a failure with ALLUMETTES_MONKEY_SEED and ALLUMETTES_MONKEY_EVENTS.
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QStringDecoder>
+#include <QTest>
+#include <QTextEdit>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -15,23 +23,23 @@
 #include <string>
 #include <vector>
 
-#include "coups.h"
-#include "form.h"
-#include "hasard.h"
-#include "partie.h"
-#include "pilote.h"
-#include "programme.h"
+#include "app/game_session.h"
+#include "game/moves.h"
+#include "game/partie.h"
+#include "game/random_source.h"
+#include "support/ui.h"
+#include "toolkit/form.h"
 
 namespace {
 
-using pilote::controle;
-using pilote::fenetreMontree;
-using pilote::fenetres;
-using pilote::laisserTourner;
-using pilote::texte;
+using test_support::boxText;
+using test_support::findControl;
+using test_support::processEvents;
+using test_support::shownWindow;
+using test_support::topLevelWindows;
 
-const QString legendeJoueur = QStringLiteral("Clique ici pour confirmer ton nombre !");
-const QString legendeOrdi = QStringLiteral("Clique ici pour que l'ordinateur joue");
+const QString playerCaption = QStringLiteral("Clique ici pour confirmer ton nombre !");
+const QString computerCaption = QStringLiteral("Clique ici pour que l'ordinateur joue");
 
 // A text as UTF-8 carries it: an unpaired surrogate becomes "?", a leading U+FEFF stays.
 QString qs(const std::string& utf8) {
@@ -43,20 +51,25 @@ QString qs(const QString& t) {
 }
 
 // Pieces of what a child, or a cat on the keyboard, may type or paste.
-std::vector<QString> morceaux() {
-    std::vector<QString> m;
+std::vector<QString> pieces() {
+    std::vector<QString> list;
     for (const char* s : {"",        "1", "2",  "0",  "3",  "9",    "12",  "21",   "-1",  "+2",  "-",
                           "+",       " ", "  ", "1 ", " 2", "1.5",  "1,0", "2e0",  "0x1", "Zoé", "Léa-Marie",
                           "O'Brien", "é", "É",  "ç",  "œ",  "ß",    "Ж",   "日本", "حب",  "١",   "１",
                           "¹",       "½", "😀",  "𝟙",  "\t", "\r\n", "\n",  "\b"})
-        m.push_back(QString::fromUtf8(s));
+        list.push_back(QString::fromUtf8(s));
     for (const char16_t c : {u'\0', u'\x01', u'\x1b', u'\x7f', u'\x0301', u'\xd800', u'\xdfff', u'\xfeff'})
-        m.push_back(QString(QChar(c)));
-    return m;
+        list.push_back(QString(QChar(c)));
+    return list;
+}
+
+void setBoxText(QWidget* box, const QString& t) {
+    if (auto* line = qobject_cast<QLineEdit*>(box)) line->setText(t);
+    if (auto* multi = qobject_cast<QTextEdit*>(box)) multi->setPlainText(t);
 }
 
 // A text as a failure message shows it: controls escaped, long ones cut.
-std::string montre(const QString& t) {
+std::string quoted(const QString& t) {
     std::string s = "\"";
     for (qsizetype i = 0; i < t.size() && i < 24; ++i) {
         const char16_t u = t.at(i).unicode();
@@ -72,398 +85,400 @@ std::string montre(const QString& t) {
     return s + "\"";
 }
 
-class Singe {
+class Monkey {
   public:
-    explicit Singe(std::uint32_t graine)
-        : des_(graine), hasard_(graine), gardien_([this] { return facon(); }), pieces_(morceaux()) {
-        demarrer();
+    explicit Monkey(std::uint32_t seed)
+        : dice_(seed), random_(seed), boxes_([this] { return closeWay(); }), pieces_(pieces()) {
+        startSession();
     }
-    ~Singe() {
-        programme_.reset();
-        laisserTourner();
+    ~Monkey() {
+        session_.reset();
+        processEvents();
     }
 
     // One action of a person; returns what it was, for the failure message.
-    std::string jouer() {
-        faute_.clear();
-        QWidget* fenetre = fenetreActive();
-        if (!fenetre) return "nothing: no window is shown";
+    std::string act() {
+        fault_.clear();
+        QWidget* window = activeWindow();
+        if (!window) return "nothing: no window is shown";
         // A megabyte takes a second to lay out: two in ten thousand actions, at fixed places.
-        if (++actions_ % 5000 == 1000) return texteGeant(fenetre);
-        const int tirage = entre(0, 9999);
+        if (++actions_ % 5000 == 1000) return giantText(window);
+        const int roll = between(0, 9999);
         // The dialog is up for a few actions only; NON and its close box get their share there.
-        if (tirage < (estJeu(fenetre) ? 20 : 1500)) return terminer(fenetre);
-        if (tirage < 3000) return cliquer(fenetre);
-        if (tirage < 6000) return entrerUnNombre(fenetre);
-        if (tirage < 7600) return taperTexte(fenetre);
-        if (tirage < 8400) return remplacerTexte(fenetre);
-        if (tirage < 9000) return collerTexte(fenetre, texteAuHasard());
-        return tabulation(fenetre);
+        if (roll < (isMainWindow(window) ? 20 : 1500)) return endProgram(window);
+        if (roll < 3000) return clickButton(window);
+        if (roll < 6000) return enterANumber(window);
+        if (roll < 7600) return typeRandomText(window);
+        if (roll < 8400) return setRandomText(window);
+        if (roll < 9000) return pasteText(window, randomText());
+        return pressTab(window);
     }
 
     // The first disagreement between the screen and the game, or empty.
-    std::string verifier() {
-        if (!gardien_.faute.empty()) return gardien_.faute;
-        if (!faute_.empty()) return faute_;
+    std::string check() {
+        if (!boxes_.fault().empty()) return boxes_.fault();
+        if (!fault_.empty()) return fault_;
         if (QApplication::activeModalWidget()) return "a modal window is still open";
-        const auto tavrines = fenetres(QStringLiteral("Tavrine"));
-        const auto rejouers = fenetres(QStringLiteral("Rejouer"));
-        if (tavrines.size() > 1) return std::to_string(tavrines.size()) + " main windows exist";
-        if (rejouers.size() > 1) return std::to_string(rejouers.size()) + " replay dialogs exist";
+        const auto mainWindows = topLevelWindows(QStringLiteral("Tavrine"));
+        const auto replayDialogs = topLevelWindows(QStringLiteral("Rejouer"));
+        if (mainWindows.size() > 1) return std::to_string(mainWindows.size()) + " main windows exist";
+        if (replayDialogs.size() > 1) return std::to_string(replayDialogs.size()) + " replay dialogs exist";
         if (QApplication::topLevelWidgets().size() > 2) return "a window outlives its use";
-        if (tk::Form::loadedCount() < 1) return "no window is loaded: the program has ended";
-        QWidget* jeu = fenetreMontree(QStringLiteral("Tavrine"));
-        QWidget* dialogue = fenetreMontree(QStringLiteral("Rejouer"));
-        if ((jeu != nullptr) == (dialogue != nullptr))
-            return jeu ? "the main window and the replay dialog are both shown" : "no window is shown";
-        if (dialogue) {
-            if (dialogue != programme_->rejouer()) return "the replay dialog shown is not the program's";
-            if (!tavrines.empty()) return "the finished game's main window is still alive";
+        if (toolkit::Form::loadedCount() < 1) return "no window is loaded: the program has ended";
+        QWidget* mainWindow = shownWindow(QStringLiteral("Tavrine"));
+        QWidget* dialog = shownWindow(QStringLiteral("Rejouer"));
+        if ((mainWindow != nullptr) == (dialog != nullptr))
+            return mainWindow ? "the main window and the replay dialog are both shown" : "no window is shown";
+        if (dialog) {
+            if (dialog != session_->rejouer()) return "the replay dialog shown is not the program's";
+            if (!mainWindows.empty()) return "the finished game's main window is still alive";
             return {};
         }
-        if (jeu != programme_->tavrine()) return "the main window shown is not the program's";
-        if (jeu != suivie_) return "a new main window appeared without OUI";
-        return verifierJeu(jeu, programme_->tavrine()->partie());
+        if (mainWindow != session_->tavrine()) return "the main window shown is not the program's";
+        if (mainWindow != followed_) return "a new main window appeared without OUI";
+        return checkMainWindow(mainWindow, session_->tavrine()->partie());
     }
 
-    int evenements = 0, clics = 0, entreesRefusees = 0, coupsJoues = 0, partiesFinies = 0, rejouees = 0,
-        redemarrages = 0, finsParNon = 0, finsParFermeture = 0, textesGeants = 0, collages = 0;
+    int events = 0, clicks = 0, refusedEntries = 0, movesPlayed = 0, gamesOver = 0, replays = 0, restarts = 0,
+        endsByNon = 0, endsByCloseBox = 0, giantTexts = 0, pastes = 0;
 
   private:
-    int entre(int bas, int haut) { return std::uniform_int_distribution<int>(bas, haut)(des_); }
+    int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(dice_); }
     template <class T>
-    const T& unDe(const std::vector<T>& v) {
-        return v.at(static_cast<std::size_t>(entre(0, static_cast<int>(v.size()) - 1)));
+    const T& oneOf(const std::vector<T>& v) {
+        return v.at(static_cast<std::size_t>(between(0, static_cast<int>(v.size()) - 1)));
     }
 
-    pilote::GardienDesBoites::Facon facon() {
-        return static_cast<pilote::GardienDesBoites::Facon>(entre(0, 3));
+    test_support::CloseBy closeWay() { return static_cast<test_support::CloseBy>(between(0, 3)); }
+
+    void startSession() {
+        session_ = std::make_unique<app::GameSession>(random_);
+        session_->start();
+        processEvents();
+        followNewGame(session_->tavrine());
     }
 
-    void demarrer() {
-        programme_ = std::make_unique<fenetre::Programme>(hasard_);
-        programme_->demarrer();
-        laisserTourner();
-        nouvellePartie(programme_->tavrine());
+    void followNewGame(QWidget* mainWindow) {
+        followed_ = mainWindow;
+        started_ = false;
+        lastLeft_ = 0;
+        expectedCompteur_.clear();
+        if (mainWindow && !boxText(findControl<QWidget>(mainWindow, "Compteur")).isEmpty())
+            note("a fresh main window's Compteur is not empty");
     }
 
-    void nouvellePartie(QWidget* jeu) {
-        suivie_ = jeu;
-        commencee_ = false;
-        dernierReste_ = 0;
-        compteurAttendu_.clear();
-        if (jeu && !texte(controle<QWidget>(jeu, "Compteur")).isEmpty())
-            noter("a fresh main window's Compteur is not empty");
+    void note(std::string fault) {
+        if (fault_.empty()) fault_ = std::move(fault);
     }
 
-    void noter(std::string faute) {
-        if (faute_.empty()) faute_ = std::move(faute);
+    QWidget* activeWindow() {
+        if (QWidget* mainWindow = shownWindow(QStringLiteral("Tavrine"))) return mainWindow;
+        return shownWindow(QStringLiteral("Rejouer"));
     }
 
-    QWidget* fenetreActive() {
-        if (QWidget* jeu = fenetreMontree(QStringLiteral("Tavrine"))) return jeu;
-        return fenetreMontree(QStringLiteral("Rejouer"));
-    }
-
-    static bool estJeu(QWidget* fenetre) { return fenetre->objectName() == QLatin1String("Tavrine"); }
+    static bool isMainWindow(QWidget* window) { return window->objectName() == QLatin1String("Tavrine"); }
 
     template <class W>
-    static std::vector<W*> montres(QWidget* fenetre) {
+    static std::vector<W*> shownOf(QWidget* window) {
         std::vector<W*> v;
-        for (W* w : fenetre->findChildren<W*>())
+        for (W* w : window->findChildren<W*>())
             if (w->isVisible()) v.push_back(w);
         return v;
     }
 
-    std::vector<QWidget*> boitesMontrees(QWidget* fenetre) {
+    std::vector<QWidget*> shownBoxes(QWidget* window) {
         std::vector<QWidget*> v;
-        for (QLineEdit* w : montres<QLineEdit>(fenetre)) v.push_back(w);
-        for (QTextEdit* w : montres<QTextEdit>(fenetre)) v.push_back(w);
+        for (QLineEdit* w : shownOf<QLineEdit>(window)) v.push_back(w);
+        for (QTextEdit* w : shownOf<QTextEdit>(window)) v.push_back(w);
         return v;
     }
 
-    QString texteAuHasard() {
+    QString randomText() {
         QString t;
-        for (int n = entre(0, 4); n > 0; --n) t += unDe(pieces_);
+        for (int n = between(0, 4); n > 0; --n) t += oneOf(pieces_);
         return t;
     }
 
     // The program wrote its count: Compteur shows it from now on.
-    void compteurEcrit(const jeu::partie& p) { compteurAttendu_ = qs(jeu::textenombre(p.nbreste)); }
+    void compteurWritten(const game::partie& p) { expectedCompteur_ = qs(game::textenombre(p.nbreste)); }
 
     // The person wrote into a text box; Compteur then shows what they wrote until the next move.
-    std::string apresSaisie(QWidget* boite, std::string fait) {
-        laisserTourner();
-        if (boite && boite->objectName() == QLatin1String("Compteur")) compteurAttendu_ = texte(boite);
-        return fait;
+    std::string afterTyping(QWidget* box, std::string done) {
+        processEvents();
+        if (box && box->objectName() == QLatin1String("Compteur")) expectedCompteur_ = boxText(box);
+        return done;
     }
 
-    std::string taperTexte(QWidget* fenetre) {
-        const auto boites = boitesMontrees(fenetre);
-        if (boites.empty()) return tabulation(fenetre);
-        QWidget* boite = unDe(boites);
+    std::string typeRandomText(QWidget* window) {
+        const auto boxes = shownBoxes(window);
+        if (boxes.empty()) return pressTab(window);
+        QWidget* box = oneOf(boxes);
         // Each key in a box that holds a megabyte lays the whole text out again: a person clears it first.
-        if (texte(boite).size() > 65536) {
-            QTest::keyClick(boite, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(boite, Qt::Key_Backspace);
-            return apresSaisie(boite, "clear the megabyte in " + boite->objectName().toStdString());
+        if (boxText(box).size() > 65536) {
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(box, Qt::Key_Backspace);
+            return afterTyping(box, "clear the megabyte in " + box->objectName().toStdString());
         }
-        const QString t = texteAuHasard();
-        pilote::taper(boite, t);
-        return apresSaisie(boite, "type " + montre(t) + " into " + boite->objectName().toStdString());
+        const QString t = randomText();
+        test_support::typeText(box, t);
+        return afterTyping(box, "type " + quoted(t) + " into " + box->objectName().toStdString());
     }
 
-    std::string remplacerTexte(QWidget* fenetre) {
-        const auto boites = boitesMontrees(fenetre);
-        if (boites.empty()) return tabulation(fenetre);
-        QWidget* boite = unDe(boites);
-        const QString t = texteAuHasard();
-        pilote::mettreTexte(boite, t);
-        return apresSaisie(boite, "set " + montre(t) + " in " + boite->objectName().toStdString());
+    std::string setRandomText(QWidget* window) {
+        const auto boxes = shownBoxes(window);
+        if (boxes.empty()) return pressTab(window);
+        QWidget* box = oneOf(boxes);
+        const QString t = randomText();
+        setBoxText(box, t);
+        return afterTyping(box, "set " + quoted(t) + " in " + box->objectName().toStdString());
     }
 
-    std::string collerTexte(QWidget* fenetre, const QString& t) {
-        const auto boites = boitesMontrees(fenetre);
-        if (boites.empty()) return tabulation(fenetre);
-        QWidget* boite = unDe(boites);
+    std::string pasteText(QWidget* window, const QString& t) {
+        const auto boxes = shownBoxes(window);
+        if (boxes.empty()) return pressTab(window);
+        QWidget* box = oneOf(boxes);
         QGuiApplication::clipboard()->setText(t);
-        QTest::keyClick(boite, Qt::Key_V, Qt::ControlModifier);
-        ++collages;
-        return apresSaisie(boite, "paste " + montre(t) + " into " + boite->objectName().toStdString());
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        ++pastes;
+        return afterTyping(box, "paste " + quoted(t) + " into " + box->objectName().toStdString());
     }
 
     // Rare, and slow: a megabyte pasted or set in a box.
-    std::string texteGeant(QWidget* fenetre) {
-        static const std::array<const char*, 3> motifs{"1", "Zoé 12 ", "жёлтый "};
-        const QString motif = QString::fromUtf8(motifs.at(static_cast<std::size_t>(entre(0, 2))));
+    std::string giantText(QWidget* window) {
+        static const std::array<const char*, 3> patterns{"1", "Zoé 12 ", "жёлтый "};
+        const QString pattern = QString::fromUtf8(patterns.at(static_cast<std::size_t>(between(0, 2))));
         QString t;
-        while (t.toUtf8().size() < (1 << 20)) t += motif.repeated(4096);
-        ++textesGeants;
-        if (entre(0, 1) == 0) return collerTexte(fenetre, t);
-        const auto boites = boitesMontrees(fenetre);
-        if (boites.empty()) return tabulation(fenetre);
-        QWidget* boite = unDe(boites);
-        pilote::mettreTexte(boite, t);
-        return apresSaisie(boite, "set " + montre(t) + " in " + boite->objectName().toStdString());
+        while (t.toUtf8().size() < (1 << 20)) t += pattern.repeated(4096);
+        ++giantTexts;
+        if (between(0, 1) == 0) return pasteText(window, t);
+        const auto boxes = shownBoxes(window);
+        if (boxes.empty()) return pressTab(window);
+        QWidget* box = oneOf(boxes);
+        setBoxText(box, t);
+        return afterTyping(box, "set " + quoted(t) + " in " + box->objectName().toStdString());
     }
 
-    std::string tabulation(QWidget* fenetre) {
-        QWidget* cible = QApplication::focusWidget();
-        if (!cible || cible->window() != fenetre) cible = fenetre;
-        QTest::keyClick(cible, entre(0, 3) == 0 ? Qt::Key_Backtab : Qt::Key_Tab);
-        laisserTourner();
-        return "Tab from " + cible->objectName().toStdString();
+    std::string pressTab(QWidget* window) {
+        QWidget* target = QApplication::focusWidget();
+        if (!target || target->window() != window) target = window;
+        QTest::keyClick(target, between(0, 3) == 0 ? Qt::Key_Backtab : Qt::Key_Tab);
+        processEvents();
+        return "Tab from " + target->objectName().toStdString();
     }
 
     // A clean entry in nbj, so that games move on and end.
-    std::string entrerUnNombre(QWidget* fenetre) {
-        auto* nbj = controle<QLineEdit>(fenetre, "nbj");
-        if (!estJeu(fenetre) || !nbj || !nbj->isVisible()) return taperTexte(fenetre);
-        static const std::vector<QString> nombres{"1", "2", "1", "2", "1", "2", "3", "0", "", " 1", "2 "};
-        const QString t = unDe(nombres);
+    std::string enterANumber(QWidget* window) {
+        auto* nbj = findControl<QLineEdit>(window, "nbj");
+        if (!isMainWindow(window) || !nbj || !nbj->isVisible()) return typeRandomText(window);
+        static const std::vector<QString> numbers{"1", "2", "1", "2", "1", "2", "3", "0", "", " 1", "2 "};
+        const QString t = oneOf(numbers);
         QTest::keyClick(nbj, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(nbj, Qt::Key_Backspace);
-        pilote::taper(nbj, t);
-        laisserTourner();
-        if (nbj->text() != t) noter("nbj shows " + montre(nbj->text()) + " after typing " + montre(t));
-        return "enter " + montre(t) + " in nbj";
+        test_support::typeText(nbj, t);
+        processEvents();
+        if (nbj->text() != t) note("nbj shows " + quoted(nbj->text()) + " after typing " + quoted(t));
+        return "enter " + quoted(t) + " in nbj";
     }
 
-    std::string cliquer(QWidget* fenetre) {
-        std::vector<QPushButton*> boutons;
-        for (QPushButton* b : montres<QPushButton>(fenetre))
-            if (b->objectName() != QLatin1String("non")) boutons.push_back(b);
-        if (boutons.empty()) return tabulation(fenetre);
-        QPushButton* bouton = unDe(boutons);
-        const std::string nom = bouton->objectName().toStdString();
-        ++clics;
-        if (nom == "Entree") return cliquerEntree(fenetre, bouton);
-        if (nom == "oui") return cliquerOui(fenetre, bouton);
-        const std::string joueur =
-            estJeu(fenetre) ? texte(controle<QWidget>(fenetre, "Joueur")).toStdString() : "";
-        const int boitesAvant = gardien_.ouvertes;
-        QTest::mouseClick(bouton, Qt::LeftButton);
-        laisserTourner();
-        if (gardien_.ouvertes != boitesAvant) noter("a click on " + nom + " opened a message box");
-        if (nom == "Envoi") {
-            const jeu::partie& p = programme_->tavrine()->partie();
-            if (p.nbreste != jeu::allumettesAuDepart) noter("Validation did not put 14 matches on the table");
-            if (p.nom != joueur) noter("Validation did not take the name typed in Joueur");
-            commencee_ = true;
-            dernierReste_ = p.nbreste;
-            nom_ = p.nom;
-            compteurEcrit(p);
-        } else if (nom == "toi" || nom == "PC") {
-            const char* qui = nom == "toi" ? "J" : "O";
-            if (programme_->tavrine()->partie().qui != qui)
-                noter(nom + " did not give the first move to " + qui);
-        } else if (nom == "Encore") {
-            QWidget* dialogue = fenetreMontree(QStringLiteral("Rejouer"));
-            if (!dialogue)
-                noter("Suite ou FIN did not show the replay dialog");
-            else if (texte(controle<QWidget>(dialogue, "nj")) != qs(nom_))
-                noter("the replay dialog does not offer the name of the game just played");
+    std::string clickButton(QWidget* window) {
+        std::vector<QPushButton*> buttons;
+        for (QPushButton* b : shownOf<QPushButton>(window))
+            if (b->objectName() != QLatin1String("non")) buttons.push_back(b);
+        if (buttons.empty()) return pressTab(window);
+        QPushButton* button = oneOf(buttons);
+        const std::string name = button->objectName().toStdString();
+        ++clicks;
+        if (name == "Entree") return clickEntree(window, button);
+        if (name == "oui") return clickOui(window, button);
+        const std::string player =
+            isMainWindow(window) ? boxText(findControl<QWidget>(window, "Joueur")).toStdString() : "";
+        const int boxesBefore = boxes_.shown();
+        QTest::mouseClick(button, Qt::LeftButton);
+        processEvents();
+        if (boxes_.shown() != boxesBefore) note("a click on " + name + " opened a message box");
+        if (name == "Envoi") {
+            const game::partie& p = session_->tavrine()->partie();
+            if (p.nbreste != game::startingMatches) note("Validation did not put 14 matches on the table");
+            if (p.nom != player) note("Validation did not take the name typed in Joueur");
+            started_ = true;
+            lastLeft_ = p.nbreste;
+            name_ = p.nom;
+            compteurWritten(p);
+        } else if (name == "toi" || name == "PC") {
+            const char* qui = name == "toi" ? "J" : "O";
+            if (session_->tavrine()->partie().qui != qui)
+                note(name + " did not give the first move to " + qui);
+        } else if (name == "Encore") {
+            QWidget* dialog = shownWindow(QStringLiteral("Rejouer"));
+            if (!dialog)
+                note("Suite ou FIN did not show the replay dialog");
+            else if (boxText(findControl<QWidget>(dialog, "nj")) != qs(name_))
+                note("the replay dialog does not offer the name of the game just played");
         }
-        return "click " + nom;
+        return "click " + name;
     }
 
     // The turn button, against what the rules say of the entry and the count.
-    std::string cliquerEntree(QWidget* fenetre, QPushButton* entree) {
-        const jeu::partie avant = programme_->tavrine()->partie();
-        const std::string saisie = texte(controle<QWidget>(fenetre, "nbj")).toStdString();
-        const int boitesAvant = gardien_.ouvertes;
-        QTest::mouseClick(entree, Qt::LeftButton);
-        laisserTourner();
-        const std::string fait = "click Entree with " + montre(qs(saisie)) + " in nbj";
-        if (!programme_->tavrine()) {
-            noter("the main window went away during a move");
-            return fait;
+    std::string clickEntree(QWidget* window, QPushButton* enter) {
+        const game::partie before = session_->tavrine()->partie();
+        const std::string entry = boxText(findControl<QWidget>(window, "nbj")).toStdString();
+        const int boxesBefore = boxes_.shown();
+        QTest::mouseClick(enter, Qt::LeftButton);
+        processEvents();
+        const std::string done = "click Entree with " + quoted(qs(entry)) + " in nbj";
+        if (!session_->tavrine()) {
+            note("the main window went away during a move");
+            return done;
         }
-        const jeu::partie& p = programme_->tavrine()->partie();
-        const int boites = gardien_.ouvertes - boitesAvant;
-        const int n = avant.nbreste;
-        if (avant.qui == "O") {
-            if (boites != 0) noter("the computer's move opened a message box");
-            if (n - p.nbreste != 1 && n - p.nbreste != 2) noter("the computer did not take 1 or 2 matches");
+        const game::partie& p = session_->tavrine()->partie();
+        const int boxes = boxes_.shown() - boxesBefore;
+        const int n = before.nbreste;
+        if (before.qui == "O") {
+            if (boxes != 0) note("the computer's move opened a message box");
+            if (n - p.nbreste != 1 && n - p.nbreste != 2) note("the computer did not take 1 or 2 matches");
         } else {
-            const int pris = saisie == "1" ? 1 : saisie == "2" && n >= 3 ? 2 : 0;
-            if (pris == 0) {
-                ++entreesRefusees;
-                const jeu::MessageRefus& attendu =
-                    jeu::messagerefus(saisie.empty() ? jeu::Issue::vide : jeu::Issue::triche);
-                QString invite = qs(attendu.invite);
-                invite.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-                if (boites != 1) {
-                    noter("a refused entry opened " + std::to_string(boites) + " message boxes");
+            const int taken = entry == "1" ? 1 : entry == "2" && n >= 3 ? 2 : 0;
+            if (taken == 0) {
+                ++refusedEntries;
+                const game::RefusalMessage& expected =
+                    game::refusalMessage(entry.empty() ? game::Outcome::vide : game::Outcome::triche);
+                QString prompt = qs(expected.prompt);
+                prompt.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+                if (boxes != 1) {
+                    note("a refused entry opened " + std::to_string(boxes) + " message boxes");
                 } else {
-                    const auto& vue = gardien_.derniere;
-                    if (vue.titre != qs(attendu.titre) || vue.texte != invite || vue.boutons != 1)
-                        noter("the message box of a refused entry is not the rules' one");
+                    const auto& seen = boxes_.last();
+                    if (seen.title != qs(expected.title) || seen.text != prompt || seen.buttons != 1)
+                        note("the message box of a refused entry is not the rules' one");
                 }
-                if (p.nbreste != n) noter("a refused entry changed the count");
-                if (!texte(controle<QWidget>(fenetre, "nbj")).isEmpty())
-                    noter("a refused entry stays in nbj");
+                if (p.nbreste != n) note("a refused entry changed the count");
+                if (!boxText(findControl<QWidget>(window, "nbj")).isEmpty())
+                    note("a refused entry stays in nbj");
             } else {
-                if (boites != 0) noter("an accepted entry opened a message box");
-                if (p.nbreste != n - pris) noter("the move did not take the number entered");
+                if (boxes != 0) note("an accepted entry opened a message box");
+                if (p.nbreste != n - taken) note("the move did not take the number entered");
             }
         }
         if (p.nbreste != n) {
-            ++coupsJoues;
-            compteurEcrit(p);
-            if (p.nbreste == 0) ++partiesFinies;
+            ++movesPlayed;
+            compteurWritten(p);
+            if (p.nbreste == 0) ++gamesOver;
         }
-        return fait;
+        return done;
     }
 
-    std::string cliquerOui(QWidget* dialogue, QPushButton* oui) {
-        const QString nom = texte(controle<QWidget>(dialogue, "nj"));
+    std::string clickOui(QWidget* dialog, QPushButton* oui) {
+        const QString name = boxText(findControl<QWidget>(dialog, "nj"));
         QTest::mouseClick(oui, Qt::LeftButton);
-        laisserTourner();
-        QWidget* jeu = fenetreMontree(QStringLiteral("Tavrine"));
-        nouvellePartie(jeu);
-        ++rejouees;
-        if (!jeu)
-            noter("OUI did not open a new game");
-        else if (texte(controle<QWidget>(jeu, "Joueur")) != qs(nom))
-            noter("the new game does not propose the name in nj");
+        processEvents();
+        QWidget* mainWindow = shownWindow(QStringLiteral("Tavrine"));
+        followNewGame(mainWindow);
+        ++replays;
+        if (!mainWindow)
+            note("OUI did not open a new game");
+        else if (boxText(findControl<QWidget>(mainWindow, "Joueur")) != qs(name))
+            note("the new game does not propose the name in nj");
         return "click oui";
     }
 
     // NON, or the close box of the window shown: the program must end by itself, and then starts afresh.
-    std::string terminer(QWidget* fenetre) {
-        QPointer<QWidget> cible = fenetre;
-        QPushButton* non = controle<QPushButton>(fenetre, "non");
-        const bool parNon = non && non->isVisible() && entre(0, 1) == 0;
-        const std::string fait = parNon ? "click non" : "close " + fenetre->objectName().toStdString();
-        ++(parNon ? finsParNon : finsParFermeture);
-        const int code = pilote::executer([cible, non, parNon] {
-            if (parNon)
-                QTest::mouseClick(non, Qt::LeftButton);
-            else if (cible)
-                cible->close();
-        });
-        laisserTourner();
-        if (code != 0) noter("the program did not end (code " + std::to_string(code) + ")");
-        if (fenetreActive()) noter("a window is still shown after the program ended");
-        programme_.reset();
-        laisserTourner();
-        if (!fenetres(QStringLiteral("Tavrine")).empty() || !fenetres(QStringLiteral("Rejouer")).empty())
-            noter("windows outlive the program");
-        ++redemarrages;
-        demarrer();
-        return fait;
+    std::string endProgram(QWidget* window) {
+        QPointer<QWidget> target = window;
+        QPushButton* non = findControl<QPushButton>(window, "non");
+        const bool byNon = non && non->isVisible() && between(0, 1) == 0;
+        const std::string done = byNon ? "click non" : "close " + window->objectName().toStdString();
+        ++(byNon ? endsByNon : endsByCloseBox);
+        const int code = test_support::runEventLoop(
+            [target, non, byNon] {
+                if (byNon)
+                    QTest::mouseClick(non, Qt::LeftButton);
+                else if (target)
+                    target->close();
+            },
+            2000);
+        processEvents();
+        if (code != 0) note("the program did not end (code " + std::to_string(code) + ")");
+        if (activeWindow()) note("a window is still shown after the program ended");
+        session_.reset();
+        processEvents();
+        if (!topLevelWindows(QStringLiteral("Tavrine")).empty() ||
+            !topLevelWindows(QStringLiteral("Rejouer")).empty())
+            note("windows outlive the program");
+        ++restarts;
+        startSession();
+        return done;
     }
 
-    std::string verifierJeu(QWidget* jeu, const jeu::partie& p) {
-        if (commencee_) {
-            if (p.nbreste > dernierReste_) return "the count rose within one game";
+    std::string checkMainWindow(QWidget* mainWindow, const game::partie& p) {
+        if (started_) {
+            if (p.nbreste > lastLeft_) return "the count rose within one game";
             if (p.nbreste < 0) return "the count went below zero";
-            if (p.nom != nom_) return "the player's name changed during the game";
-            dernierReste_ = p.nbreste;
+            if (p.nom != name_) return "the player's name changed during the game";
+            lastLeft_ = p.nbreste;
         }
-        const QString compteur = texte(controle<QWidget>(jeu, "Compteur"));
-        if (compteur != compteurAttendu_)
-            return "Compteur shows " + montre(compteur) + ", not " + montre(compteurAttendu_);
-        for (int numero = 1; numero <= jeu::allumettesAuDepart; ++numero) {
-            auto* allumette = controle<QWidget>(jeu, ("Al" + std::to_string(numero)).c_str());
-            const bool attendu = commencee_ && numero <= p.nbreste;
-            if (!allumette || allumette->isVisible() != attendu)
-                return "Al" + std::to_string(numero) + (attendu ? " is hidden" : " is shown") + " with " +
+        const QString compteur = boxText(findControl<QWidget>(mainWindow, "Compteur"));
+        if (compteur != expectedCompteur_)
+            return "Compteur shows " + quoted(compteur) + ", not " + quoted(expectedCompteur_);
+        for (int number = 1; number <= game::startingMatches; ++number) {
+            auto* match = findControl<QWidget>(mainWindow, ("Al" + std::to_string(number)).c_str());
+            const bool expected = started_ && number <= p.nbreste;
+            if (!match || match->isVisible() != expected)
+                return "Al" + std::to_string(number) + (expected ? " is hidden" : " is shown") + " with " +
                        std::to_string(p.nbreste) + " matches left";
         }
-        auto* entree = controle<QPushButton>(jeu, "Entree");
-        if (entree->isVisible()) {
-            if (!commencee_ || p.nbreste <= 0) return "the turn button is shown with no game running";
-            if (entree->text() != (p.qui == "O" ? legendeOrdi : legendeJoueur))
+        auto* enter = findControl<QPushButton>(mainWindow, "Entree");
+        if (enter->isVisible()) {
+            if (!started_ || p.nbreste <= 0) return "the turn button is shown with no game running";
+            if (enter->text() != (p.qui == "O" ? computerCaption : playerCaption))
                 return "the turn button's caption names the wrong side";
         }
-        if (controle<QWidget>(jeu, "Encore")->isVisible() != (commencee_ && p.nbreste == 0))
+        if (findControl<QWidget>(mainWindow, "Encore")->isVisible() != (started_ && p.nbreste == 0))
             return "Suite ou FIN is shown when the game is not over, or hidden when it is";
         return {};
     }
 
-    std::mt19937 des_;
-    jeu::HasardMersenne hasard_;
-    pilote::GardienDesBoites gardien_;
+    std::mt19937 dice_;
+    game::MersenneRandom random_;
+    test_support::MessageBoxCloser boxes_;
     const std::vector<QString> pieces_;
-    std::unique_ptr<fenetre::Programme> programme_;
+    std::unique_ptr<app::GameSession> session_;
 
     // What the monkey knows of the game in the main window it follows.
-    QPointer<QWidget> suivie_;
-    bool commencee_ = false;
-    int dernierReste_ = 0;
-    std::string nom_;
-    QString compteurAttendu_;
-    std::string faute_;  // found during the action itself
+    QPointer<QWidget> followed_;
+    bool started_ = false;
+    int lastLeft_ = 0;
+    std::string name_;
+    QString expectedCompteur_;
+    std::string fault_;  // found during the action itself
     int actions_ = 0;
 };
 
-TEST(Singe, TheScreenAgreesWithTheGameAfterEveryAction) {
-    const auto graine = static_cast<std::uint32_t>(pilote::variable("ALLUMETTES_MONKEY_SEED", 20240611));
-    const int evenements = pilote::variable("ALLUMETTES_MONKEY_EVENTS", 10000);
-    Singe singe(graine);
-    for (int i = 0; i < evenements; ++i) {
-        const std::string fait = singe.jouer();
-        const std::string faute = singe.verifier();
-        ASSERT_TRUE(faute.empty()) << "seed " << graine << ", event " << i << " (" << fait << "): " << faute
-                                   << "\nrerun: ALLUMETTES_MONKEY_SEED=" << graine
+TEST(Monkey, TheScreenAgreesWithTheGameAfterEveryAction) {
+    const auto seed =
+        static_cast<std::uint32_t>(test_support::intFromEnvironment("ALLUMETTES_MONKEY_SEED", 20240611));
+    const int events = test_support::intFromEnvironment("ALLUMETTES_MONKEY_EVENTS", 10000);
+    Monkey monkey(seed);
+    for (int i = 0; i < events; ++i) {
+        const std::string done = monkey.act();
+        const std::string fault = monkey.check();
+        ASSERT_TRUE(fault.empty()) << "seed " << seed << ", event " << i << " (" << done << "): " << fault
+                                   << "\nrerun: ALLUMETTES_MONKEY_SEED=" << seed
                                    << " ALLUMETTES_MONKEY_EVENTS=" << i + 1;
-        ++singe.evenements;
+        ++monkey.events;
     }
     std::printf(
         "seed %u: %d events, %d clicks, %d moves, %d refused entries, %d games over, %d replays, "
         "%d program ends (%d by NON), %d pastes, %d one-megabyte texts\n",
-        graine, singe.evenements, singe.clics, singe.coupsJoues, singe.entreesRefusees, singe.partiesFinies,
-        singe.rejouees, singe.redemarrages, singe.finsParNon, singe.collages, singe.textesGeants);
+        seed, monkey.events, monkey.clicks, monkey.movesPlayed, monkey.refusedEntries, monkey.gamesOver,
+        monkey.replays, monkey.restarts, monkey.endsByNon, monkey.pastes, monkey.giantTexts);
     // A monkey stuck on one screen would pass everything above; these say it went everywhere.
-    if (evenements >= 10000) {
-        EXPECT_GE(singe.partiesFinies, 20);
-        EXPECT_GE(singe.rejouees, 10);
-        EXPECT_GE(singe.entreesRefusees, 100);
-        EXPECT_GE(singe.finsParNon, 3);
-        EXPECT_GE(singe.finsParFermeture, 3);
-        EXPECT_GE(singe.textesGeants, 2);
+    if (events >= 10000) {
+        EXPECT_GE(monkey.gamesOver, 20);
+        EXPECT_GE(monkey.replays, 10);
+        EXPECT_GE(monkey.refusedEntries, 100);
+        EXPECT_GE(monkey.endsByNon, 3);
+        EXPECT_GE(monkey.endsByCloseBox, 3);
+        EXPECT_GE(monkey.giantTexts, 2);
     }
 }
 

@@ -1,102 +1,107 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Hundreds of games in a row in one process, through "Suite ou FIN" and "OUI": no window, widget or
 // memory may pile up from one game to the next.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <cstdio>
 #include <fstream>
 #include <random>
+#include <string>
 
-#include "hasard.h"
-#include "pilote.h"
-#include "programme.h"
+#include "app/game_session.h"
+#include "game/random_source.h"
+#include "main_window/tavrine.h"
+#include "support/ui.h"
 
 namespace {
 
-using pilote::controle;
-using pilote::laisserTourner;
-
 // Under AddressSanitizer freed memory sits in quarantine, so resident memory says nothing about leaks.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr bool sousSanitizer = true;
+constexpr bool underSanitizer = true;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-constexpr bool sousSanitizer = true;
+constexpr bool underSanitizer = true;
 #else
-constexpr bool sousSanitizer = false;
+constexpr bool underSanitizer = false;
 #endif
 #else
-constexpr bool sousSanitizer = false;
+constexpr bool underSanitizer = false;
 #endif
 
-long residentOctets() {
-    long pages = 0, residentes = 0;
-    std::ifstream("/proc/self/statm") >> pages >> residentes;
-    return residentes * sysconf(_SC_PAGESIZE);
+long residentBytes() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
 }
 
-class Endurance : public testing::Test {
+class Soak : public testing::Test {
   protected:
-    void cliquer(QWidget* fenetre, const char* bouton) {
-        auto* b = controle<QPushButton>(fenetre, bouton);
-        ASSERT_TRUE(b && b->isVisible()) << bouton << " is not shown, game " << partie_;
-        QTest::mouseClick(b, Qt::LeftButton);
-        laisserTourner();
-        ASSERT_LE(QApplication::topLevelWidgets().size(), 2) << "after " << bouton << ", game " << partie_;
+    // A click, what follows it, and no window more than the main window and the dialog.
+    void press(QWidget* window, const char* button) {
+        ASSERT_NO_FATAL_FAILURE(test_support::pressButton(window, button));
+        test_support::processEvents();
+        ASSERT_LE(QApplication::topLevelWidgets().size(), 2) << "after " << button;
     }
 
     // One game from Validation to OUI, with one refused entry on the way.
-    void unePartie() {
-        fenetre::Tavrine* jeu = programme_.tavrine();
-        ASSERT_NE(jeu, nullptr) << "game " << partie_;
-        ASSERT_NO_FATAL_FAILURE(cliquer(jeu, "Envoi"));
-        ASSERT_NO_FATAL_FAILURE(cliquer(jeu, des_() % 2 ? "toi" : "PC"));
-        auto* nbj = controle<QLineEdit>(jeu, "nbj");
-        bool refusee = false;
-        for (int coups = 0; jeu->partie().nbreste > 0; ++coups) {
-            ASSERT_LT(coups, 30) << "the game does not end, game " << partie_;
-            if (jeu->partie().qui == "J") {
-                const int n = jeu->partie().nbreste;
+    void oneGame() {
+        SCOPED_TRACE("game " + std::to_string(game_));
+        main_window::Tavrine* tavrine = session_.tavrine();
+        ASSERT_NE(tavrine, nullptr);
+        ASSERT_NO_FATAL_FAILURE(press(tavrine, "Envoi"));
+        ASSERT_NO_FATAL_FAILURE(press(tavrine, dice_() % 2 ? "toi" : "PC"));
+        auto* nbj = test_support::findControl<QLineEdit>(tavrine, "nbj");
+        bool refused = false;
+        for (int moves = 0; tavrine->partie().nbreste > 0; ++moves) {
+            ASSERT_LT(moves, 30) << "the game does not end";
+            if (tavrine->partie().qui == "J") {
+                const int n = tavrine->partie().nbreste;
                 nbj->clear();
-                QTest::keyClicks(nbj, !refusee ? "3" : n >= 3 && des_() % 2 ? "2" : "1");
-                refusee = true;
+                QTest::keyClicks(nbj, !refused ? "3" : n >= 3 && dice_() % 2 ? "2" : "1");
+                refused = true;
             }
-            ASSERT_NO_FATAL_FAILURE(cliquer(jeu, "Entree"));
+            ASSERT_NO_FATAL_FAILURE(press(tavrine, "Entree"));
         }
-        ASSERT_NO_FATAL_FAILURE(cliquer(jeu, "Encore"));
-        ASSERT_NO_FATAL_FAILURE(cliquer(programme_.rejouer(), "oui"));
+        ASSERT_NO_FATAL_FAILURE(press(tavrine, "Encore"));
+        ASSERT_NO_FATAL_FAILURE(press(session_.rejouer(), "oui"));
     }
 
-    jeu::HasardMersenne hasard_{7};
-    fenetre::Programme programme_{hasard_};
-    pilote::GardienDesBoites gardien_{[] { return pilote::GardienDesBoites::Facon::bouton; }};
-    std::mt19937 des_{11};
-    int partie_ = 0;
+    game::MersenneRandom random_{7};
+    app::GameSession session_{random_};
+    test_support::MessageBoxCloser boxes_;  // by their OK button
+    std::mt19937 dice_{11};
+    int game_ = 0;
 };
 
-TEST_F(Endurance, FiveHundredGamesLeaveNothingBehind) {
-    const int parties = pilote::variable("ALLUMETTES_SOAK_GAMES", 500);
-    programme_.demarrer();
-    laisserTourner();
+TEST_F(Soak, FiveHundredGamesLeaveNothingBehind) {
+    const int games = test_support::intFromEnvironment("ALLUMETTES_SOAK_GAMES", 500);
+    session_.start();
+    test_support::processEvents();
     qsizetype widgets = 0;
-    long apres50 = 0;
-    for (partie_ = 1; partie_ <= parties; ++partie_) {
-        ASSERT_NO_FATAL_FAILURE(unePartie());
+    long after50 = 0;
+    for (game_ = 1; game_ <= games; ++game_) {
+        ASSERT_NO_FATAL_FAILURE(oneGame());
         // From the first replay on, one main window and one hidden dialog, always the same widgets.
-        if (partie_ == 1) widgets = QApplication::allWidgets().size();
-        ASSERT_EQ(QApplication::allWidgets().size(), widgets) << "widgets piled up by game " << partie_;
-        if (partie_ == 50) apres50 = residentOctets();
+        if (game_ == 1) widgets = QApplication::allWidgets().size();
+        ASSERT_EQ(QApplication::allWidgets().size(), widgets) << "widgets piled up by game " << game_;
+        if (game_ == 50) after50 = residentBytes();
     }
-    EXPECT_EQ(gardien_.ouvertes, parties) << "one refused entry per game";
-    EXPECT_TRUE(gardien_.faute.empty()) << gardien_.faute;
-    if (parties < 100) return;
-    const long apresTout = residentOctets();
+    EXPECT_EQ(boxes_.shown(), games) << "one refused entry per game";
+    EXPECT_TRUE(boxes_.fault().empty()) << boxes_.fault();
+    if (games < 100) return;
+    const long afterAll = residentBytes();
     std::printf("resident memory after 50 games: %.2f MiB, after %d: %.2f MiB, growth %+.0f KiB%s\n",
-                apres50 / 1048576.0, parties, apresTout / 1048576.0, (apresTout - apres50) / 1024.0,
-                sousSanitizer ? " (not judged under AddressSanitizer)" : "");
-    if (!sousSanitizer) {
-        EXPECT_LT(apresTout - apres50, 2L << 20);
+                after50 / 1048576.0, games, afterAll / 1048576.0, (afterAll - after50) / 1024.0,
+                underSanitizer ? " (not judged under AddressSanitizer)" : "");
+    if (!underSanitizer) {
+        EXPECT_LT(afterAll - after50, 2L << 20);
     }
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window as it is loaded: the window itself, every control's place, kind, text, font and
 // colours, the focus order, the match pictures, and the end of the program when it is closed.
 #include <QApplication>
@@ -19,15 +22,16 @@
 #include <string>
 #include <vector>
 
-#include "controls.h"
-#include "outils.h"
-#include "tavrine.h"
-#include "ui_support.h"
+#include "main_window/tavrine.h"
+#include "support/game.h"
+#include "support/ui.h"
+#include "toolkit/controls.h"
 
 namespace {
 
-using testsupport::control;
-using testsupport::textOf;
+using test_support::caseName;
+using test_support::control;
+using test_support::textOf;
 
 enum class Kind { TextBox, MultiLineTextBox, CommandButton, Label, PictureBox };
 
@@ -40,7 +44,9 @@ struct ControlRow {
     const char* text;  // none for picture boxes
 };
 
-void PrintTo(const ControlRow& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const ControlRow& row, std::ostream* out) {
+    *out << row.name;
+}
 
 constexpr bool shown = true, hidden = false;
 
@@ -72,7 +78,8 @@ const std::vector<ControlRow> controlRows{
     {23, "toi", Kind::CommandButton, 240, 4320, 735, 495, hidden, "TOI"},
     {24, "PC", Kind::CommandButton, 1920, 4320, 1455, 495, hidden, "L'ordinateur"},
     {25, "nbj", Kind::TextBox, 8760, 3720, 735, 495, hidden, ""},
-    {26, "Entree", Kind::CommandButton, 9600, 3600, 1455, 975, hidden, "Clique ici pour confirmer ton nombre !"},
+    {26, "Entree", Kind::CommandButton, 9600, 3600, 1455, 975, hidden,
+     "Clique ici pour confirmer ton nombre !"},
     {27, "Reste", Kind::TextBox, 2400, 6120, 5175, 495, hidden, ""},
     {28, "ou", Kind::Label, 1080, 4440, 615, 375, hidden, "OU"},
     {29, "jeuordi", Kind::TextBox, 3480, 4320, 6015, 495, hidden, ""},
@@ -80,7 +87,9 @@ const std::vector<ControlRow> controlRows{
     {31, "Encore", Kind::CommandButton, 9480, 120, 1575, 375, hidden, "Suite ou FIN"},
 };
 
-QImage rendered(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage rendered(QWidget& widget) {
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 bool isCrimson(QRgb pixel) {
     const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
@@ -124,9 +133,9 @@ QStringList tabThrough(int count) {
 }
 
 class TavrineLayout : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        window_ = new fenetre::Tavrine(hasard_);
+        window_ = new main_window::Tavrine(random_);
         window_->showForm();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
     }
@@ -138,15 +147,15 @@ protected:
     // showForm() gives the window the keyboard.
     void activate() { ASSERT_TRUE(QTest::qWaitForWindowActive(window_)); }
 
-    jeu::essai::HasardScripte hasard_;  // laying out the window draws nothing
-    QPointer<fenetre::Tavrine> window_;
+    test_support::ScriptedRandom random_;  // laying out the window draws nothing
+    QPointer<main_window::Tavrine> window_;
 };
 
 // The window.
 
 TEST_F(TavrineLayout, TitleIsTheGameThenTheAuthorFarToTheRight) {
-    const QString expected =
-        QStringLiteral("Jeu des allumettes  - Stratégie mathématique") + QString(64, u' ') + QStringLiteral("par Quenord");
+    const QString expected = QStringLiteral("Jeu des allumettes  - Stratégie mathématique") +
+                             QString(64, u' ') + QStringLiteral("par Quenord");
     EXPECT_EQ(window_->windowTitle(), expected);
     EXPECT_EQ(window_->windowTitle().size(), 119);
 }
@@ -182,14 +191,20 @@ TEST_P(TavrineLayoutControls, HasItsKindPlaceVisibilityAndText) {
     EXPECT_EQ(widget->parentWidget(), window_.data());
 
     switch (row.kind) {
-        case Kind::TextBox: EXPECT_NE(qobject_cast<QLineEdit*>(widget), nullptr) << "a single-line text box"; break;
+        case Kind::TextBox:
+            EXPECT_NE(qobject_cast<QLineEdit*>(widget), nullptr) << "a single-line text box";
+            break;
         case Kind::MultiLineTextBox:
             EXPECT_NE(qobject_cast<QTextEdit*>(widget), nullptr) << "a multi-line text box";
             break;
-        case Kind::CommandButton: EXPECT_NE(qobject_cast<QPushButton*>(widget), nullptr) << "a button"; break;
-        case Kind::Label: EXPECT_NE(qobject_cast<QLabel*>(widget), nullptr) << "a label"; break;
+        case Kind::CommandButton:
+            EXPECT_NE(qobject_cast<QPushButton*>(widget), nullptr) << "a button";
+            break;
+        case Kind::Label:
+            EXPECT_NE(qobject_cast<QLabel*>(widget), nullptr) << "a label";
+            break;
         case Kind::PictureBox:
-            EXPECT_NE(dynamic_cast<tk::PictureFrame*>(widget), nullptr) << "a picture box";
+            EXPECT_NE(dynamic_cast<toolkit::PictureFrame*>(widget), nullptr) << "a picture box";
             break;
     }
     EXPECT_EQ(widget->geometry(), QRect(row.left / 15, row.top / 15, row.width / 15, row.height / 15));
@@ -206,7 +221,7 @@ TEST_P(TavrineLayoutControls, HasItsKindPlaceVisibilityAndText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TavrineLayoutControls, ::testing::ValuesIn(controlRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caseName<ControlRow>);
 
 TEST_F(TavrineLayout, HoldsExactlyTheThirtyTwoControls) {
     QStringList expected;
@@ -220,8 +235,7 @@ TEST_F(TavrineLayout, ShowsOnlyTheGreetingTheNameBoxValidationAndTheCounterAtLoa
     std::vector<QWidget*> visible;
     for (QWidget* widget : controlsOf(window_))
         if (widget->isVisible()) visible.push_back(widget);
-    EXPECT_EQ(namesOf(visible),
-              QStringList({"Compteur", "Envoi", "Joueur", "Label1", "identite"}));
+    EXPECT_EQ(namesOf(visible), QStringList({"Compteur", "Envoi", "Joueur", "Label1", "identite"}));
 }
 
 TEST_F(TavrineLayout, NoTwoControlsOverlap) {
@@ -230,7 +244,8 @@ TEST_F(TavrineLayout, NoTwoControlsOverlap) {
     for (std::size_t i = 0; i < controls.size(); ++i)
         for (std::size_t j = i + 1; j < controls.size(); ++j)
             EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
-                << controls[i]->objectName().toStdString() << " overlaps " << controls[j]->objectName().toStdString();
+                << controls[i]->objectName().toStdString() << " overlaps "
+                << controls[j]->objectName().toStdString();
 }
 
 // Fonts and colours.
@@ -242,7 +257,9 @@ struct FontRow {
     int weight;
 };
 
-void PrintTo(const FontRow& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const FontRow& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class TavrineLayoutFonts : public TavrineLayout, public ::testing::WithParamInterface<FontRow> {};
 
@@ -260,24 +277,18 @@ TEST_P(TavrineLayoutFonts, AsksForItsBoldFaceAtItsSize) {
 
 constexpr int bold = 700, black = 900;
 
-INSTANTIATE_TEST_SUITE_P(Table, TavrineLayoutFonts,
-                         ::testing::Values(FontRow{"identite", "Times New Roman", 16, bold},
-                                           FontRow{"Joueur", "Times New Roman", 16, bold},
-                                           FontRow{"Envoi", "Times New Roman", 16, bold},
-                                           FontRow{"Accueil", "Times New Roman", 16, bold},
-                                           FontRow{"Compteur", "Arial Black", 37, black},
-                                           FontRow{"Label1", "Times New Roman", 19, bold},
-                                           FontRow{"Choix", "Times New Roman", 16, bold},
-                                           FontRow{"toi", "Times New Roman", 19, bold},
-                                           FontRow{"PC", "Times New Roman", 16, bold},
-                                           FontRow{"nbj", "Times New Roman", 19, bold},
-                                           FontRow{"Entree", "Times New Roman", 13, bold},
-                                           FontRow{"Reste", "Times New Roman", 19, bold},
-                                           FontRow{"ou", "Times New Roman", 19, bold},
-                                           FontRow{"jeuordi", "Times New Roman", 16, bold},
-                                           FontRow{"Victoire", "Times New Roman", 27, bold},
-                                           FontRow{"Encore", "Times New Roman", 16, bold}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, TavrineLayoutFonts,
+    ::testing::Values(
+        FontRow{"identite", "Times New Roman", 16, bold}, FontRow{"Joueur", "Times New Roman", 16, bold},
+        FontRow{"Envoi", "Times New Roman", 16, bold}, FontRow{"Accueil", "Times New Roman", 16, bold},
+        FontRow{"Compteur", "Arial Black", 37, black}, FontRow{"Label1", "Times New Roman", 19, bold},
+        FontRow{"Choix", "Times New Roman", 16, bold}, FontRow{"toi", "Times New Roman", 19, bold},
+        FontRow{"PC", "Times New Roman", 16, bold}, FontRow{"nbj", "Times New Roman", 19, bold},
+        FontRow{"Entree", "Times New Roman", 13, bold}, FontRow{"Reste", "Times New Roman", 19, bold},
+        FontRow{"ou", "Times New Roman", 19, bold}, FontRow{"jeuordi", "Times New Roman", 16, bold},
+        FontRow{"Victoire", "Times New Roman", 27, bold}, FontRow{"Encore", "Times New Roman", 16, bold}),
+    caseName<FontRow>);
 
 struct ColourRow {
     const char* name;
@@ -286,7 +297,9 @@ struct ColourRow {
     QRgb colour;
 };
 
-void PrintTo(const ColourRow& row, std::ostream* out) { *out << row.name << ' ' << row.roleName; }
+void PrintTo(const ColourRow& row, std::ostream* out) {
+    *out << row.name << ' ' << row.roleName;
+}
 
 class TavrineLayoutColours : public TavrineLayout, public ::testing::WithParamInterface<ColourRow> {};
 
@@ -393,7 +406,8 @@ TEST_F(TavrineLayout, EntreeCaptionStandsOnSeveralLinesInWhiteInsideTheButton) {
 
 TEST_F(TavrineLayout, WritingATextBoxLeavesTheCaretAtTheStart) {
     const std::string longText =
-        "Zoé, clique sur le bouton pour faire jouer l'ordinateur >>> et lis bien ce qui est écrit jusqu'au bout";
+        "Zoé, clique sur le bouton pour faire jouer l'ordinateur >>> et lis bien ce qui est écrit jusqu'au "
+        "bout";
     for (const char* name : {"Choix", "jeuordi", "Reste", "Joueur"}) {
         SCOPED_TRACE(name);
         window_->textBox(name).setText(longText);
@@ -437,7 +451,8 @@ TEST_F(TavrineLayout, TabStopsAtShownPictureBoxesAndNeverAtLabels) {
     activate();
     for (const char* name : {"Picture1", "Picture2", "ou"}) named(name)->show();
     ASSERT_EQ(focusName(), QStringLiteral("identite"));
-    EXPECT_EQ(tabThrough(6), QStringList({"Joueur", "Envoi", "Compteur", "Picture1", "Picture2", "identite"}));
+    EXPECT_EQ(tabThrough(6),
+              QStringList({"Joueur", "Envoi", "Compteur", "Picture1", "Picture2", "identite"}));
     for (const char* name : {"Label1", "ou"}) EXPECT_EQ(named(name)->focusPolicy(), Qt::NoFocus) << name;
 }
 
@@ -458,7 +473,9 @@ struct HeadRow {
     bool headRight;
 };
 
-void PrintTo(const HeadRow& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const HeadRow& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class TavrineLayoutMatchHead : public TavrineLayout, public ::testing::WithParamInterface<HeadRow> {};
 
@@ -495,15 +512,15 @@ INSTANTIATE_TEST_SUITE_P(Table, TavrineLayoutMatchHead,
                                            HeadRow{"Al9", headRight}, HeadRow{"Al10", headLeft},
                                            HeadRow{"Al11", headRight}, HeadRow{"Al12", headLeft},
                                            HeadRow{"Al13", headLeft}, HeadRow{"Al14", headRight}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caseName<HeadRow>);
 
 // Al7 is wider than the drawing: all of it shows, then the box's own background.
 TEST_F(TavrineLayout, WideMatchBoxShowsTheWholeDrawingThenItsBackground) {
-    auto* box = dynamic_cast<tk::PictureFrame*>(named("Al7"));
+    auto* box = dynamic_cast<toolkit::PictureFrame*>(named("Al7"));
     ASSERT_NE(box, nullptr);
     box->show();
     ASSERT_EQ(box->width(), 113);
-    const QImage drawing = QImage(QStringLiteral(":/images/allumette.png")).convertToFormat(QImage::Format_RGB32);
+    const QImage drawing = QImage(QStringLiteral(":/images/match.png")).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(drawing.width(), 107);
 
     const QRect inside = box->contentsRect();
@@ -527,7 +544,7 @@ TEST_F(TavrineLayout, WideMatchBoxShowsTheWholeDrawingThenItsBackground) {
 
 // The boxes are narrower and lower than the drawing; what they cut off must be white margin.
 TEST_F(TavrineLayout, EveryMatchBoxShowsEveryNonWhitePixelOfTheDrawing) {
-    const QImage drawing = QImage(QStringLiteral(":/images/allumette.png")).convertToFormat(QImage::Format_RGB32);
+    const QImage drawing = QImage(QStringLiteral(":/images/match.png")).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(drawing.isNull());
     int inDrawing = 0;
     for (int y = 0; y < drawing.height(); ++y)
@@ -555,14 +572,14 @@ TEST_F(TavrineLayout, EveryMatchBoxShowsEveryNonWhitePixelOfTheDrawing) {
 
 TEST(TavrineLayoutProgramEnd, ClosingTheMainWindowEndsTheEventLoop) {
     for (QWidget* other : QApplication::topLevelWidgets())
-        ASSERT_FALSE(other->isVisible()) << "a window of an earlier test is still shown: "
-                                         << other->objectName().toStdString();
-    jeu::essai::HasardScripte hasard;
-    QPointer<fenetre::Tavrine> window = new fenetre::Tavrine(hasard);
+        ASSERT_FALSE(other->isVisible())
+            << "a window of an earlier test is still shown: " << other->objectName().toStdString();
+    test_support::ScriptedRandom random;
+    QPointer<main_window::Tavrine> window = new main_window::Tavrine(random);
     window->showForm();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
 
-    const int code = testsupport::execApplication([&] { window->close(); });
+    const int code = test_support::runEventLoop([&] { window->close(); });
 
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(window.isNull()) << "the closed window is destroyed";

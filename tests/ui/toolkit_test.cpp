@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The toolkit on its own, with small forms of the tests' own: units, picture boxes, text boxes,
 // placing controls, the message box, the beep, and when the program ends.
+#include <QCoreApplication>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -8,25 +12,29 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTextLayout>
+#include <QTimer>
 #include <algorithm>
 #include <ostream>
 #include <vector>
 
-#include "controls.h"
-#include "design.h"
-#include "form.h"
-#include "services.h"
-#include "ui_support.h"
+#include "support/case_name.h"
+#include "support/ui.h"
+#include "toolkit/controls.h"
+#include "toolkit/design.h"
+#include "toolkit/form.h"
+#include "toolkit/services.h"
 
 namespace {
 
-using testsupport::control;
-using tk::Kind;
+using test_support::caseName;
+using test_support::control;
+using toolkit::Kind;
 
-tk::ControlDesign row(std::string name, Kind kind, int left, int top, int width, int height, std::string text = {},
-                      tk::Colours colours = {}) {
-    tk::ControlDesign design{};
+toolkit::ControlDesign row(std::string name, Kind kind, int left, int top, int width, int height,
+                           std::string text = {}, toolkit::Colours colours = {}) {
+    toolkit::ControlDesign design{};
     design.name = std::move(name);
     design.kind = kind;
     design.tabIndex = 0;
@@ -41,8 +49,8 @@ tk::ControlDesign row(std::string name, Kind kind, int left, int top, int width,
 }
 
 // 400 x 300 pixels, away from the screen's corner.
-tk::FormDesign formOf(std::vector<tk::ControlDesign> controls) {
-    return {"Essai", "Essai", 1500, 1500, 6000, 4500, std::nullopt, {}, std::move(controls)};
+toolkit::FormDesign formOf(std::vector<toolkit::ControlDesign> controls) {
+    return {"Test", "Test", 1500, 1500, 6000, 4500, std::nullopt, {}, std::move(controls)};
 }
 
 // Every pixel tells where it comes from, so a shifted, scaled or mirrored drawing shows.
@@ -61,31 +69,37 @@ std::string savedPicture(const QImage& image, const char* name) {
     return path.toStdString();
 }
 
-QImage rendered(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage rendered(QWidget& widget) {
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
-QRgb rgbOf(tk::Rgb colour) { return qRgb(colour.r, colour.g, colour.b); }
+QRgb rgbOf(toolkit::Rgb colour) {
+    return qRgb(colour.r, colour.g, colour.b);
+}
 
 class ToolkitTest : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_EQ(tk::Form::loadedCount(), 0) << "a form of an earlier test is still loaded"; }
-
-    void TearDown() override {
-        for (const QPointer<tk::Form>& form : forms_) delete form.data();
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(toolkit::Form::loadedCount(), 0) << "a form of an earlier test is still loaded";
     }
 
-    tk::Form& load(std::vector<tk::ControlDesign> controls) {
-        forms_.emplace_back(new tk::Form(formOf(std::move(controls))));
+    void TearDown() override {
+        for (const QPointer<toolkit::Form>& form : forms_) delete form.data();
+    }
+
+    toolkit::Form& load(std::vector<toolkit::ControlDesign> controls) {
+        forms_.emplace_back(new toolkit::Form(formOf(std::move(controls))));
         return *forms_.back();
     }
 
-    tk::Form& show(std::vector<tk::ControlDesign> controls) {
-        tk::Form& form = load(std::move(controls));
+    toolkit::Form& show(std::vector<toolkit::ControlDesign> controls) {
+        toolkit::Form& form = load(std::move(controls));
         form.showForm();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
         return form;
     }
 
-    std::vector<QPointer<tk::Form>> forms_;
+    std::vector<QPointer<toolkit::Form>> forms_;
 };
 
 // Units.
@@ -94,11 +108,15 @@ struct TwipsCase {
     int twips, pixels;
 };
 
-void PrintTo(const TwipsCase& c, std::ostream* out) { *out << c.twips << " twips"; }
+void PrintTo(const TwipsCase& c, std::ostream* out) {
+    *out << c.twips << " twips";
+}
 
 class ToolkitPixels : public ::testing::TestWithParam<TwipsCase> {};
 
-TEST_P(ToolkitPixels, FifteenTwipsMakeOnePixel) { EXPECT_EQ(tk::pixels(GetParam().twips), GetParam().pixels); }
+TEST_P(ToolkitPixels, FifteenTwipsMakeOnePixel) {
+    EXPECT_EQ(toolkit::pixels(GetParam().twips), GetParam().pixels);
+}
 
 INSTANTIATE_TEST_SUITE_P(Table, ToolkitPixels,
                          ::testing::Values(TwipsCase{15, 1}, TwipsCase{120, 8}, TwipsCase{11145, 743}),
@@ -111,7 +129,9 @@ struct PictureSizeCase {
     int width, height;
 };
 
-void PrintTo(const PictureSizeCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const PictureSizeCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ToolkitPictureBoxSize : public ToolkitTest, public ::testing::WithParamInterface<PictureSizeCase> {};
 
@@ -119,10 +139,10 @@ class ToolkitPictureBoxSize : public ToolkitTest, public ::testing::WithParamInt
 TEST_P(ToolkitPictureBoxSize, DrawsThePictureUnscaledFromTheInsideTopLeftCorner) {
     const PictureSizeCase& c = GetParam();
     const QImage picture = coordinatePattern(c.width, c.height);
-    constexpr tk::Rgb boxBackground{0, 128, 255};
-    tk::Form& form = show({row("Boite", Kind::PictureBox, 300, 300, 600, 450, savedPicture(picture, c.name),
-                               tk::background(boxBackground))});
-    QFrame* box = control<QFrame>(&form, "Boite");
+    constexpr toolkit::Rgb boxBackground{0, 128, 255};
+    toolkit::Form& form = show({row("Box", Kind::PictureBox, 300, 300, 600, 450,
+                                    savedPicture(picture, c.name), toolkit::background(boxBackground))});
+    QFrame* box = control<QFrame>(&form, "Box");
     ASSERT_NE(box, nullptr);
     ASSERT_EQ(box->size(), QSize(40, 30));
 
@@ -134,7 +154,8 @@ TEST_P(ToolkitPictureBoxSize, DrawsThePictureUnscaledFromTheInsideTopLeftCorner)
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         for (int x = inside.left(); x <= inside.right(); ++x) {
             const int px = x - inside.left(), py = y - inside.top();
-            const QRgb expected = px < c.width && py < c.height ? picture.pixel(px, py) : rgbOf(boxBackground);
+            const QRgb expected =
+                px < c.width && py < c.height ? picture.pixel(px, py) : rgbOf(boxBackground);
             if (seen.pixel(x, y) == expected) continue;
             if (wrong++ == 0)
                 firstWrong = QStringLiteral("(%1,%2): %3 instead of %4")
@@ -151,25 +172,29 @@ INSTANTIATE_TEST_SUITE_P(Table, ToolkitPictureBoxSize,
                          ::testing::Values(PictureSizeCase{"LargerThanTheBox", 80, 60},
                                            PictureSizeCase{"SmallerThanTheBox", 10, 8},
                                            PictureSizeCase{"WiderButLowerThanTheBox", 80, 8}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caseName<PictureSizeCase>);
 
 struct OrientationCase {
     const char* name;
-    tk::Orientation orientation;
+    toolkit::Orientation orientation;
     bool leftRightSwapped, upsideDown;
 };
 
-void PrintTo(const OrientationCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const OrientationCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
-class ToolkitPictureOrientation : public ToolkitTest, public ::testing::WithParamInterface<OrientationCase> {};
+class ToolkitPictureOrientation : public ToolkitTest,
+                                  public ::testing::WithParamInterface<OrientationCase> {};
 
 TEST_P(ToolkitPictureOrientation, DrawsThePictureTurnedAsAsked) {
     const OrientationCase& c = GetParam();
     const QImage picture = coordinatePattern(20, 10);
-    tk::ControlDesign design = row("Boite", Kind::PictureBox, 300, 300, 600, 450, savedPicture(picture, "turned"));
+    toolkit::ControlDesign design =
+        row("Box", Kind::PictureBox, 300, 300, 600, 450, savedPicture(picture, "turned"));
     design.orientation = c.orientation;
-    tk::Form& form = show({design});
-    QFrame* box = control<QFrame>(&form, "Boite");
+    toolkit::Form& form = show({design});
+    QFrame* box = control<QFrame>(&form, "Box");
     ASSERT_NE(box, nullptr);
 
     const QPoint origin = box->contentsRect().topLeft();
@@ -185,12 +210,13 @@ TEST_P(ToolkitPictureOrientation, DrawsThePictureTurnedAsAsked) {
     EXPECT_EQ(wrong, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ToolkitPictureOrientation,
-                         ::testing::Values(OrientationCase{"AsDrawn", tk::Orientation::AsDrawn, false, false},
-                                           OrientationCase{"Mirrored", tk::Orientation::Mirrored, true, false},
-                                           OrientationCase{"Rotated180", tk::Orientation::Rotated180, true, true},
-                                           OrientationCase{"Flipped", tk::Orientation::Flipped, false, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, ToolkitPictureOrientation,
+    ::testing::Values(OrientationCase{"AsDrawn", toolkit::Orientation::AsDrawn, false, false},
+                      OrientationCase{"Mirrored", toolkit::Orientation::Mirrored, true, false},
+                      OrientationCase{"Rotated180", toolkit::Orientation::Rotated180, true, true},
+                      OrientationCase{"Flipped", toolkit::Orientation::Flipped, false, true}),
+    caseName<OrientationCase>);
 
 // Text boxes and labels.
 
@@ -200,18 +226,20 @@ struct CentringCase {
     bool multiLine;
 };
 
-void PrintTo(const CentringCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const CentringCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ToolkitTextCentring : public ToolkitTest, public ::testing::WithParamInterface<CentringCase> {};
 
 // A short red text in a wide white control: its ink must sit in the middle, not at the left.
 TEST_P(ToolkitTextCentring, ShortTextStandsInTheMiddle) {
     const CentringCase& c = GetParam();
-    constexpr tk::Rgb red{255, 0, 0}, white{255, 255, 255};
-    tk::ControlDesign design = row("Texte", c.kind, 300, 300, 3000, 900, "HHHH", tk::on(red, white));
+    constexpr toolkit::Rgb red{255, 0, 0}, white{255, 255, 255};
+    toolkit::ControlDesign design = row("Text", c.kind, 300, 300, 3000, 900, "HHHH", toolkit::on(red, white));
     design.multiLine = c.multiLine;
-    tk::Form& form = show({design});
-    QWidget* widget = control(&form, "Texte");
+    toolkit::Form& form = show({design});
+    QWidget* widget = control(&form, "Text");
     ASSERT_NE(widget, nullptr);
 
     const QImage seen = rendered(*widget);
@@ -226,20 +254,21 @@ TEST_P(ToolkitTextCentring, ShortTextStandsInTheMiddle) {
         }
     }
     ASSERT_GE(right, 0) << "no text drawn";
-    EXPECT_NEAR((left + right) / 2.0, widget->width() / 2.0, 3.0) << "ink from x=" << left << " to x=" << right;
+    EXPECT_NEAR((left + right) / 2.0, widget->width() / 2.0, 3.0)
+        << "ink from x=" << left << " to x=" << right;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ToolkitTextCentring,
                          ::testing::Values(CentringCase{"SingleLineTextBox", Kind::TextBox, false},
                                            CentringCase{"MultiLineTextBox", Kind::TextBox, true},
                                            CentringCase{"Label", Kind::Label, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caseName<CentringCase>);
 
 TEST_F(ToolkitTest, MultiLineTextBoxWrapsLongTextAtItsWidth) {
-    tk::ControlDesign design = row("Texte", Kind::TextBox, 300, 300, 3000, 1500);
+    toolkit::ControlDesign design = row("Text", Kind::TextBox, 300, 300, 3000, 1500);
     design.multiLine = true;
-    tk::Form& form = show({design});
-    auto* box = control<QTextEdit>(&form, "Texte");
+    toolkit::Form& form = show({design});
+    auto* box = control<QTextEdit>(&form, "Text");
     ASSERT_NE(box, nullptr);
 
     const QTextOption option = box->document()->defaultTextOption();
@@ -247,38 +276,53 @@ TEST_F(ToolkitTest, MultiLineTextBoxWrapsLongTextAtItsWidth) {
     EXPECT_EQ(option.wrapMode(), QTextOption::WordWrap);
 
     const std::string text = "un deux trois quatre cinq six sept huit neuf dix onze douze treize quatorze";
-    form.textBox("Texte").setText(text);
+    form.textBox("Text").setText(text);
     QTest::qWait(10);
     const QTextLayout* layout = box->document()->firstBlock().layout();
     ASSERT_NE(layout, nullptr);
     EXPECT_GE(layout->lineCount(), 2);
     for (int i = 0; i < layout->lineCount(); ++i)
         EXPECT_LE(layout->lineAt(i).naturalTextWidth(), box->viewport()->width()) << "line " << i;
-    EXPECT_EQ(form.textBox("Texte").text(), text) << "wrapping only shows the text on several lines";
+    EXPECT_EQ(form.textBox("Text").text(), text) << "wrapping only shows the text on several lines";
+}
+
+// Typed key by key, as a person types: accents, other scripts and a character beyond the BMP arrive whole,
+// in single-line and multi-line boxes alike; the toolkit's text() gives them back as UTF-8.
+TEST_F(ToolkitTest, TextBoxesTakeTypedTextOutsideAsciiWhole) {
+    toolkit::ControlDesign multi = row("Multi", Kind::TextBox, 300, 1200, 3000, 900);
+    multi.multiLine = true;
+    toolkit::Form& form = show({row("Line", Kind::TextBox, 300, 300, 3000, 600), multi});
+    const std::string typed = "Zoé Ж 😀 𝟙 1";
+    for (const char* name : {"Line", "Multi"}) {
+        SCOPED_TRACE(name);
+        test_support::typeText(control(&form, name), QString::fromStdString(typed));
+        EXPECT_EQ(form.textBox(name).text(), typed);
+    }
 }
 
 // Placing controls at run time.
 
 TEST_F(ToolkitTest, SetLeftAndSetWidthMoveOnlyTheirOwnEdge) {
-    tk::Form& form = show({row("Bouton", Kind::CommandButton, 300, 450, 1500, 600, "OK")});
-    QWidget* widget = control(&form, "Bouton");
+    toolkit::Form& form = show({row("Button", Kind::CommandButton, 300, 450, 1500, 600, "OK")});
+    QWidget* widget = control(&form, "Button");
     ASSERT_NE(widget, nullptr);
     ASSERT_EQ(widget->geometry(), QRect(20, 30, 100, 40));
 
-    form.button("Bouton").setLeft(1200);
+    form.button("Button").setLeft(1200);
     EXPECT_EQ(widget->geometry(), QRect(80, 30, 100, 40));
-    form.button("Bouton").setWidth(750);
+    form.button("Button").setWidth(750);
     EXPECT_EQ(widget->geometry(), QRect(80, 30, 50, 40));
 }
 
 // The message box and the beep.
 
 TEST_F(ToolkitTest, MessageBoxShowsTitleAndTwoLinesWithOkOnlyAndNoIcon) {
-    testsupport::SeenMessageBox seen;
-    testsupport::closeNextMessageBox(seen);
-    tk::messageBox(nullptr, "Première ligne\r\nDeuxième ligne", "Le titre");
+    test_support::MessageBoxCloser closer;
+    toolkit::messageBox(nullptr, "Première ligne\r\nDeuxième ligne", "Le titre");
 
-    ASSERT_TRUE(seen.seen) << "no modal message box was shown";
+    ASSERT_EQ(closer.shown(), 1) << "one modal message box";
+    EXPECT_TRUE(closer.fault().empty()) << closer.fault();
+    const test_support::SeenMessageBox& seen = closer.last();
     EXPECT_EQ(seen.title, QStringLiteral("Le titre"));
     EXPECT_EQ(seen.text, QStringLiteral("Première ligne\nDeuxième ligne"));
     EXPECT_EQ(seen.buttons, 1);
@@ -287,10 +331,10 @@ TEST_F(ToolkitTest, MessageBoxShowsTitleAndTwoLinesWithOkOnlyAndNoIcon) {
 }
 
 TEST_F(ToolkitTest, EachBeepIsCounted) {
-    const int before = tk::beepCount();
-    tk::beep();
-    tk::beep();
-    EXPECT_EQ(tk::beepCount(), before + 2);
+    const int before = toolkit::beepCount();
+    toolkit::beep();
+    toolkit::beep();
+    EXPECT_EQ(toolkit::beepCount(), before + 2);
 }
 
 // When the program ends.
@@ -305,18 +349,20 @@ struct EndCase {
     bool endsTheLoop;
 };
 
-void PrintTo(const EndCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const EndCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ToolkitProgramEnd : public ToolkitTest, public ::testing::WithParamInterface<EndCase> {};
 
 TEST_P(ToolkitProgramEnd, EndsTheEventLoopOnlyWhenNoFormIsLeft) {
     const EndCase& c = GetParam();
-    std::vector<QPointer<tk::Form>> forms;
+    std::vector<QPointer<toolkit::Form>> forms;
     for (const bool shown : c.shown) {
-        tk::Form& form = shown ? show({}) : load({});
+        toolkit::Form& form = shown ? show({}) : load({});
         forms.emplace_back(&form);
     }
-    ASSERT_EQ(tk::Form::loadedCount(), static_cast<int>(c.shown.size()));
+    ASSERT_EQ(toolkit::Form::loadedCount(), static_cast<int>(c.shown.size()));
 
     // Ends the loop with its own code when the toolkit leaves it running.
     constexpr int stillRunning = 42;
@@ -324,8 +370,8 @@ TEST_P(ToolkitProgramEnd, EndsTheEventLoopOnlyWhenNoFormIsLeft) {
     later.setSingleShot(true);
     QObject::connect(&later, &QTimer::timeout, [] { QCoreApplication::exit(stillRunning); });
 
-    const int code = testsupport::execApplication([&] {
-        tk::Form& target = *forms[c.target];
+    const int code = test_support::runEventLoop([&] {
+        toolkit::Form& target = *forms[c.target];
         if (c.gesture == Gesture::Unload)
             target.unload();
         else
@@ -335,17 +381,18 @@ TEST_P(ToolkitProgramEnd, EndsTheEventLoopOnlyWhenNoFormIsLeft) {
 
     EXPECT_EQ(code, c.endsTheLoop ? 0 : stillRunning);
     EXPECT_TRUE(forms[c.target].isNull()) << "the form is destroyed";
-    EXPECT_EQ(tk::Form::loadedCount(), static_cast<int>(c.shown.size()) - 1);
+    EXPECT_EQ(toolkit::Form::loadedCount(), static_cast<int>(c.shown.size()) - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ToolkitProgramEnd,
-    ::testing::Values(EndCase{"UnloadTheOnlyForm", {true}, 0, Gesture::Unload, true},
-                      EndCase{"UnloadTheOnlyFormWhileHidden", {false}, 0, Gesture::Unload, true},
-                      EndCase{"UnloadTheShownFormWhileAnotherIsHidden", {true, false}, 0, Gesture::Unload, false},
-                      EndCase{"UnloadOneOfTwoShownForms", {true, true}, 1, Gesture::Unload, false},
-                      EndCase{"CloseTheShownFormWhileAnotherIsHidden", {true, false}, 0, Gesture::Close, true},
-                      EndCase{"CloseOneOfTwoShownForms", {true, true}, 0, Gesture::Close, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(
+        EndCase{"UnloadTheOnlyForm", {true}, 0, Gesture::Unload, true},
+        EndCase{"UnloadTheOnlyFormWhileHidden", {false}, 0, Gesture::Unload, true},
+        EndCase{"UnloadTheShownFormWhileAnotherIsHidden", {true, false}, 0, Gesture::Unload, false},
+        EndCase{"UnloadOneOfTwoShownForms", {true, true}, 1, Gesture::Unload, false},
+        EndCase{"CloseTheShownFormWhileAnotherIsHidden", {true, false}, 0, Gesture::Close, true},
+        EndCase{"CloseOneOfTwoShownForms", {true, true}, 0, Gesture::Close, false}),
+    caseName<EndCase>);
 
 }  // namespace

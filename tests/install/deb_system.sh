@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian package with apt-get, runs the installed game, removes the package, and checks that
 # the system's packages and files are as they were. It changes the system, so it runs only as root with
 # CI=true (CI's machine is thrown away) or ALLUMETTES_SYSTEM_TESTS=1; otherwise it is skipped (77).
-source "$(dirname "$0")/outils.sh"
+source "$(dirname "$0")/common.sh"
 if [ "$(id -u)" -ne 0 ] || { [ "${CI:-}" != true ] && [ "${ALLUMETTES_SYSTEM_TESTS:-}" != 1 ]; }; then
     echo "skipped: changes the system; runs as root with CI=true or ALLUMETTES_SYSTEM_TESTS=1"
     exit 77

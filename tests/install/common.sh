@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the install tests. Sourced, not run: sets BUILD, APP_ID, PROGRAM, SOURCE from the arguments.
 set -euo pipefail
 BUILD=$1 APP_ID=$2 PROGRAM=$3 SOURCE=$4

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Asks a window to close as a window manager's close button does: a WM_DELETE_WINDOW client message.
 // Xvfb runs no window manager, and xdotool's windowclose destroys the window instead.
 #include <xcb/xcb.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window at QT_SCALE_FACTOR=2 (set by CTest): laid out as at 96 dpi, every length doubled, and
 // every text still whole inside its control.
 #include <gtest/gtest.h>
@@ -16,14 +19,14 @@
 #include <string>
 #include <vector>
 
-#include "hasard.h"
-#include "tavrine.h"
-#include "tavrine_design.h"
-#include "ui_support.h"
+#include "game/random_source.h"
+#include "main_window/tavrine.h"
+#include "main_window/tavrine_design.h"
+#include "support/ui.h"
 
 namespace {
 
-using testsupport::control;
+using test_support::control;
 
 // Why a shown control's text does not fit, or empty when it does; the same sums as Qt's painting.
 std::string cutOff(QWidget* widget) {
@@ -87,7 +90,7 @@ std::string cutOff(QWidget* widget) {
 void expectEveryShownTextWhole(QWidget& form, const char* moment) {
     SCOPED_TRACE(moment);
     int checked = 0;
-    for (const tk::ControlDesign& row : fenetre::tavrineDesign().controls) {
+    for (const toolkit::ControlDesign& row : main_window::tavrineDesign().controls) {
         QWidget* widget = control(&form, row.name.c_str());
         if (!widget || !widget->isVisible()) continue;
         ++checked;
@@ -97,18 +100,18 @@ void expectEveryShownTextWhole(QWidget& form, const char* moment) {
     EXPECT_GT(checked, 0);
 }
 
-class Echelle : public ::testing::Test {
+class Scale : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_EQ(tavrine.devicePixelRatioF(), 2.0) << "QT_SCALE_FACTOR=2 is not in force";
         tavrine.showForm();
     }
 
-    jeu::HasardMersenne hasard{7};
-    fenetre::Tavrine tavrine{hasard};
+    game::MersenneRandom random{7};
+    main_window::Tavrine tavrine{random};
 };
 
-TEST_F(Echelle, TheWindowIsDrawnAtTwiceItsSize) {
+TEST_F(Scale, TheWindowIsDrawnAtTwiceItsSize) {
     EXPECT_EQ(tavrine.size(), QSize(743, 465));
     const QPixmap picture = tavrine.grab();
     EXPECT_EQ(picture.devicePixelRatio(), 2.0);
@@ -123,12 +126,12 @@ TEST_F(Echelle, TheWindowIsDrawnAtTwiceItsSize) {
 }
 
 // From the name to the end of a game, the player taking one match a turn.
-TEST_F(Echelle, EveryTextFitsItsControlThroughAWholeGame) {
+TEST_F(Scale, EveryTextFitsItsControlThroughAWholeGame) {
     expectEveryShownTextWhole(tavrine, "on opening");
-    QTest::keyClicks(control(&tavrine, "Joueur"), QStringLiteral("Lucas"));
-    QTest::mouseClick(control(&tavrine, "Envoi"), Qt::LeftButton);
+    test_support::typeText(control(&tavrine, "Joueur"), QStringLiteral("Lucas"));
+    ASSERT_NO_FATAL_FAILURE(test_support::pressButton(&tavrine, "Envoi"));
     expectEveryShownTextWhole(tavrine, "choosing who starts");
-    QTest::mouseClick(control(&tavrine, "toi"), Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(test_support::pressButton(&tavrine, "toi"));
     expectEveryShownTextWhole(tavrine, "the player's first turn");
 
     auto* entree = control<QPushButton>(&tavrine, "Entree");

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The installed program starts and stays up until it is ended.
-#   demarre.sh ... offscreen         ended by SIGTERM, as a session ends it
-#   demarre.sh ... x11 CLOSER        under Xvfb: its window's WM_CLASS is the desktop entry's
+#   starts.sh ... offscreen         ended by SIGTERM, as a session ends it
+#   starts.sh ... x11 CLOSER        under Xvfb: its window's WM_CLASS is the desktop entry's
 #                                    StartupWMClass, and closing the window ends it with status 0
-source "$(dirname "$0")/outils.sh"
+source "$(dirname "$0")/common.sh"
 mode=$1
 shift
 prefix=$(install_into_scratch)

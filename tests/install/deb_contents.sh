@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package: its control file names the libraries dpkg-shlibdeps found and the fonts the windows
 # are drawn with, and it holds the same files as an install, under /usr.
-source "$(dirname "$0")/outils.sh"
+source "$(dirname "$0")/common.sh"
 version=$1
 deb=$(build_deb)
 

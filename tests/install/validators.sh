@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The installed desktop entry and metainfo pass their validators, and what they name is installed.
-source "$(dirname "$0")/outils.sh"
+source "$(dirname "$0")/common.sh"
 prefix=$(install_into_scratch)
 desktop=$prefix/share/applications/$APP_ID.desktop
 metainfo=$prefix/share/metainfo/$APP_ID.metainfo.xml

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # An install into a scratch prefix holds exactly the program, its desktop entry, its metainfo and its
 # icons, each icon the program's own picture of its size.
-source "$(dirname "$0")/outils.sh"
+source "$(dirname "$0")/common.sh"
 prefix=$(install_into_scratch)
 
 (cd "$prefix" && find . -mindepth 1 \( -type f -o -type l \) -printf '%P\n' | LC_ALL=C sort) >"$SCRATCH/found"
@@ -12,6 +15,6 @@ diff -u "$SCRATCH/expected" "$SCRATCH/found" || fail "the install does not hold 
 for size in 16 32 64 128; do
     icon=$prefix/share/icons/hicolor/${size}x$size/apps/$APP_ID.png
     [ "$(png_size "$icon")" = "${size}x$size" ] || fail "$icon is $(png_size "$icon"), not ${size}x$size"
-    cmp -s "$icon" "$SOURCE/assets/images/icone$size.png" || fail "$icon is not assets/images/icone$size.png"
+    cmp -s "$icon" "$SOURCE/assets/images/icon$size.png" || fail "$icon is not assets/images/icon$size.png"
 done
 echo "installed: $(tr '\n' ' ' <"$SCRATCH/found")"

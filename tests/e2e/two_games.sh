@@ -1,0 +1,171 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Two games of the real program on its own Xvfb, driven by real X input: a lost game with one refused
+# entry, OUI, a second lost game, NON. Passes when each window appears at its step and the program
+# exits with status 0. Usage: two_games.sh PATH_OF_THE_PROGRAM
+# E2E_SHOTS=DIR keeps screenshots there, during and at the end of each game (needs ImageMagick's import).
+set -euo pipefail
+
+program=${1:?usage: two_games.sh PATH_OF_THE_PROGRAM}
+[ -x "$program" ] || { echo "FAIL: $program is not an executable program" >&2; exit 2; }
+
+step="starting Xvfb"
+xvfb_pid=""
+prog_pid=""
+program_output=$(mktemp)
+
+finish() {
+    local status=$?
+    local pid
+    for pid in $prog_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
+    done
+    if [ "$status" -ne 0 ]; then
+        echo "FAIL at step: $step" >&2
+        [ -s "$program_output" ] && { echo "--- the program's output:" >&2; cat "$program_output" >&2; }
+    fi
+    rm -f "$program_output"
+    exit "$status"
+}
+trap finish EXIT
+trap 'exit 1' INT TERM
+
+die() {
+    echo "$1" >&2
+    exit 1
+}
+
+# Our own display, so that nothing else on the machine is driven by mistake.
+display=""
+for attempt in $(seq 0 99); do
+    n=$((90 + ($$ + attempt) % 100))
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        if DISPLAY=":$n" timeout 2 xdotool getdisplaygeometry >/dev/null 2>&1; then
+            display=":$n"
+            break 2
+        fi
+        sleep 0.1
+    done
+    kill "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=""
+done
+[ -n "$display" ] || die "no free display for Xvfb"
+export DISPLAY=$display
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+# The client areas' places on the screen (no window manager), in pixels: twips / 15.
+main_x=454 main_y=178
+dialog_x=170 dialog_y=357
+
+# Clicks the middle of a control given by its place and size inside a client area.
+click() {
+    local ox=$1 oy=$2 left=$3 top=$4 width=$5 height=$6
+    # No --sync: it waits forever when the pointer is already there. XTest keeps the order anyway.
+    timeout 10 xdotool mousemove $((ox + left + width / 2)) $((oy + top + height / 2)) click 1
+    sleep 0.2
+}
+click_main() { click "$main_x" "$main_y" "$@"; }
+joueur() { click_main 224 8 193 27; }
+validation() { click_main 424 8 89 25; }
+toi() { click_main 16 288 49 33; }
+entree() { click_main 640 240 97 65; }
+encore() { click_main 632 8 105 25; }
+oui() { click "$dialog_x" "$dialog_y" 48 96 57 41; }
+non() { click "$dialog_x" "$dialog_y" 144 96 57 41; }
+
+type_text() {
+    timeout 10 xdotool type --delay 50 "$1"
+    sleep 0.2
+}
+
+# Waits for a shown window whose title matches; prints its id.
+wait_for_window() {
+    local found
+    found=$(timeout 10 xdotool search --sync --onlyvisible --name "$1") ||
+        die "no window titled like \"$1\" appeared"
+    echo "${found%%$'\n'*}"
+}
+
+wait_until_gone() {
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    die "the window titled like \"$1\" did not go away"
+}
+
+screenshot() {
+    [ -n "${E2E_SHOTS:-}" ] || return 0
+    sleep 0.3
+    import -window root "$E2E_SHOTS/$1.png"
+}
+
+# TOI, then 1 each time: the computer takes 2 four times and then the last match.
+one_game() {
+    local number=$1 name=$2
+    step="game $number: waiting for the main window"
+    wait_for_window "Stratégie mathématique" >/dev/null
+    if [ -n "$name" ]; then
+        step="game $number: typing the name"
+        joueur
+        type_text "$name"
+    fi
+    step="game $number: Validation, then TOI"
+    validation
+    toi
+    for move in 1 2 3 4 5; do
+        if [ "$number" = 1 ] && [ "$move" = 1 ]; then
+            step="game $number: the refused entry 3"
+            type_text 3
+            entree
+            local box
+            box=$(wait_for_window "^Erreur$")
+            step="game $number: closing the message box"
+            timeout 10 xdotool windowfocus --sync "$box"
+            timeout 10 xdotool key Return
+            wait_until_gone "^Erreur$"
+        fi
+        step="game $number: move $move"
+        type_text 1
+        entree
+        entree
+        if xdotool search --onlyvisible --name "^(Erreur|Mauvaise entrée)$" >/dev/null 2>&1; then
+            die "a message box refused an entry that should have been accepted"
+        fi
+        if [ "$move" = 2 ]; then screenshot "mid-game-$number"; fi
+    done
+    screenshot "game-over-$number"
+    step="game $number: Suite ou FIN"
+    encore
+    wait_for_window "Rejouer une partie" >/dev/null
+    screenshot "rejouer-$number"
+}
+
+step="starting the program"
+"$program" >"$program_output" 2>&1 &
+prog_pid=$!
+
+one_game 1 "Lou"
+step="OUI"
+oui
+one_game 2 ""
+step="NON"
+non
+
+step="waiting for the program to end"
+for _ in $(seq 100); do
+    kill -0 "$prog_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$prog_pid" 2>/dev/null && die "the program is still running after NON"
+status=0
+wait "$prog_pid" || status=$?
+prog_pid=""
+[ "$status" -eq 0 ] || die "the program exited with status $status"
+echo "PASS: two games, one refused entry, OUI then NON, exit status 0"
