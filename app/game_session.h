@@ -13,7 +13,7 @@ namespace app {
 
 // The run of the program: the main window of the current game, and the replay dialog once a game is over.
 class GameSession {
-public:
+  public:
     explicit GameSession(game::RandomSource& random) : random_(random) {}
     ~GameSession();
     GameSession(const GameSession&) = delete;
@@ -25,7 +25,7 @@ public:
     main_window::Tavrine* tavrine() const { return tavrine_; }
     replay_dialog::Rejouer* rejouer() const { return rejouer_; }
 
-private:
+  private:
     main_window::Tavrine& openGame();
     void Encore_Click();
 

@@ -3,10 +3,10 @@
 
 #include <QApplication>
 
-#include "game/random_source.h"
 #include "app/game_session.h"
-#include "toolkit/services.h"
+#include "game/random_source.h"
 #include "main_window/tavrine_design.h"
+#include "toolkit/services.h"
 
 int main(int argc, char* argv[]) {
     toolkit::prepareDisplay("allumettes");

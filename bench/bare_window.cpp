@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
     toolkit::FirstFrameProbe::installIfAsked();
     QWidget window;
     window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     window.setWindowTitle(QStringLiteral("Bare window"));
     // The game's main window: 743 by 465 pixels at (454, 178).
     window.setGeometry(454, 178, 743, 465);

@@ -16,7 +16,8 @@ void take(partie& p, int count) {
 
 const RefusalMessage& refusalMessage(Outcome outcome) {
     static const RefusalMessage vide{"Erreur, tu n'as donné aucun chiffre !", 0, "Mauvaise entrée"};
-    static const RefusalMessage triche{"Erreur, tu triches !\r\nRespecte les consignes données...", 0, "Erreur"};
+    static const RefusalMessage triche{"Erreur, tu triches !\r\nRespecte les consignes données...", 0,
+                                       "Erreur"};
     return outcome == Outcome::vide ? vide : triche;
 }
 
@@ -52,12 +53,18 @@ void coupordi(partie& p, RandomSource& random) {
     take(p, static_cast<int>(2.0f * random.tirage()) + 1);
 }
 
-Side sideToMove(const partie& p) { return p.qui == "O" ? Side::computer : Side::player; }
+Side sideToMove(const partie& p) {
+    return p.qui == "O" ? Side::computer : Side::player;
+}
 
 // assign(1, c) rather than a one-letter literal: g++ 12 warns falsely (-Wrestrict) on the latter.
-void giveTurn(partie& p, Side side) { p.qui.assign(1, side == Side::computer ? 'O' : 'J'); }
+void giveTurn(partie& p, Side side) {
+    p.qui.assign(1, side == Side::computer ? 'O' : 'J');
+}
 
-bool gameOver(const partie& p) { return p.nbreste == 0; }
+bool gameOver(const partie& p) {
+    return p.nbreste == 0;
+}
 
 TurnResult playTurn(partie& p, std::string_view entree, RandomSource& random) {
     const Side side = sideToMove(p);

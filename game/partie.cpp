@@ -22,7 +22,7 @@ void accorder(partie& p) {
 
 std::string textenombre(std::int16_t n) {
     if (n < 0) return std::to_string(n);  // to_string already writes the minus sign
-    std::string texte(1, ' ');  // appended, not prepended: g++ 12 warns falsely on " " + string
+    std::string texte(1, ' ');            // appended, not prepended: g++ 12 warns falsely on " " + string
     texte += std::to_string(n);
     return texte;
 }

@@ -10,12 +10,12 @@ namespace game {
 
 // The state of one game; each main window owns exactly one.
 struct partie {
-    std::string nom;       // the player's name, exactly as typed
-    std::string qui;       // "J": the player moves next, "O": the computer does
+    std::string nom;           // the player's name, exactly as typed
+    std::string qui;           // "J": the player moves next, "O": the computer does
     std::int16_t nbpris = 0;   // matches taken by the move being resolved
     std::int16_t nbreste = 0;  // matches on the table
-    std::string motpris;   // "allumette" or "allumettes", agreeing with nbpris
-    std::string motreste;  // "allumette" or "allumettes", agreeing with nbreste
+    std::string motpris;       // "allumette" or "allumettes", agreeing with nbpris
+    std::string motreste;      // "allumette" or "allumettes", agreeing with nbreste
 };
 
 inline constexpr std::int16_t startingMatches = 14;

@@ -10,18 +10,18 @@ namespace game {
 
 // A source of single-precision numbers in [0, 1); tests hand in their own.
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     virtual float tirage() = 0;
 };
 
 // The program's pseudo-random source: uniform over the 2^24 floats k / 2^24, so never 1.
 class MersenneRandom final : public RandomSource {
-public:
+  public:
     explicit MersenneRandom(std::uint32_t seed);
     float tirage() override;
 
-private:
+  private:
     std::mt19937 engine_;
 };
 

@@ -50,13 +50,15 @@ QString qs(const QString& t) {
     return qs(t.toStdString());
 }
 
-// Pieces of what a child, or a cat on the keyboard, may type or paste.
+// Pieces of what a child, or a cat on the keyboard, may type or paste. The emoji is written as an escape:
+// formatters of different versions disagree on its width.
 std::vector<QString> pieces() {
     std::vector<QString> list;
-    for (const char* s : {"",        "1", "2",  "0",  "3",  "9",    "12",  "21",   "-1",  "+2",  "-",
-                          "+",       " ", "  ", "1 ", " 2", "1.5",  "1,0", "2e0",  "0x1", "Zoé", "Léa-Marie",
-                          "O'Brien", "é", "É",  "ç",  "œ",  "ß",    "Ж",   "日本", "حب",  "١",   "１",
-                          "¹",       "½", "😀",  "𝟙",  "\t", "\r\n", "\n",  "\b"})
+    for (const char* s :
+         {"",        "1", "2",          "0",  "3",  "9",    "12",  "21",   "-1",  "+2",  "-",
+          "+",       " ", "  ",         "1 ", " 2", "1.5",  "1,0", "2e0",  "0x1", "Zoé", "Léa-Marie",
+          "O'Brien", "é", "É",          "ç",  "œ",  "ß",    "Ж",   "日本", "حب",  "١",   "１",
+          "¹",       "½", "\U0001F600", "𝟙",  "\t", "\r\n", "\n",  "\b"})
         list.push_back(QString::fromUtf8(s));
     for (const char16_t c : {u'\0', u'\x01', u'\x1b', u'\x7f', u'\x0301', u'\xd800', u'\xdfff', u'\xfeff'})
         list.push_back(QString(QChar(c)));

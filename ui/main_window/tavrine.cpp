@@ -26,7 +26,9 @@ const std::string playerPrompt = ", combien d'allumette(s) enlèves-tu ? >>>";
 const std::string computerPrompt = ", clique sur le bouton pour faire jouer l'ordinateur >>>";
 const std::string computerCaption = "Clique ici pour que l'ordinateur joue";
 
-const std::string& playerCaption() { return tavrineDesign().control("Entree").text; }
+const std::string& playerCaption() {
+    return tavrineDesign().control("Entree").text;
+}
 
 }  // namespace
 

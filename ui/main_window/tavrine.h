@@ -16,7 +16,7 @@ namespace main_window {
 // The main window: one game, played through its buttons. The decisions are the game's;
 // this class only writes them on screen.
 class Tavrine final : public toolkit::Form {
-public:
+  public:
     explicit Tavrine(game::RandomSource& random);
 
     const game::partie& partie() const { return partie_; }
@@ -25,7 +25,7 @@ public:
     // "Suite ou FIN" leads out of this window; its owner decides where.
     void onEncore(std::function<void()> handler) { Encore.onClick(std::move(handler)); }
 
-private:
+  private:
     void Envoi_Click();
     void toi_Click();
     void PC_Click();

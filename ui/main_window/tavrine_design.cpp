@@ -20,8 +20,12 @@ constexpr toolkit::Rgb darkBlue{0, 0, 192}, darkRed{192, 0, 0}, navy{0, 0, 128},
     lightGrey{224, 224, 224}, paleYellow{255, 255, 192}, purple{128, 0, 128}, yellow{255, 255, 0},
     black{0, 0, 0};
 
-toolkit::Font times(double points) { return {"Times New Roman", points, 700}; }
-toolkit::Font arialBlack(double points) { return {"Arial Black", points, 900}; }
+toolkit::Font times(double points) {
+    return {"Times New Roman", points, 700};
+}
+toolkit::Font arialBlack(double points) {
+    return {"Arial Black", points, 900};
+}
 const toolkit::Font noFont{};
 const std::string noText;
 
@@ -32,9 +36,18 @@ toolkit::ControlDesign multiLine(toolkit::ControlDesign row) {
 
 // A match picture: 33 pixels high, the drawing in one of its four orientations.
 toolkit::ControlDesign match(const char* name, int tab, int left, int top, int width,
-                            toolkit::Orientation orientation) {
-    toolkit::ControlDesign row{name, PictureBox, tab, left, top, width, 495, hidden, ":/images/match.png",
-                          noFont, toolkit::systemColours};
+                             toolkit::Orientation orientation) {
+    toolkit::ControlDesign row{name,
+                               PictureBox,
+                               tab,
+                               left,
+                               top,
+                               width,
+                               495,
+                               hidden,
+                               ":/images/match.png",
+                               noFont,
+                               toolkit::systemColours};
     row.orientation = orientation;
     return row;
 }

@@ -26,6 +26,8 @@ void Rejouer::oui_Click() {
     hideForm();
 }
 
-void Rejouer::non_Click() { unload(); }
+void Rejouer::non_Click() {
+    unload();
+}
 
 }  // namespace replay_dialog

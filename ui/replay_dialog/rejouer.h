@@ -12,14 +12,14 @@ namespace replay_dialog {
 
 // "Veux-tu rejouer ?": OUI hands the name on to a fresh game, NON ends the program.
 class Rejouer final : public toolkit::Form {
-public:
+  public:
     using OpenGame = std::function<void(const std::string& nom)>;
     explicit Rejouer(OpenGame openGame);
 
     // Shown when a game is over, with the name of the player who played it.
     void offer(const std::string& nom);
 
-private:
+  private:
     void oui_Click();
     void non_Click();
 

@@ -15,9 +15,15 @@ constexpr bool shown = true;
 
 constexpr toolkit::Rgb pink{255, 192, 192}, blue{0, 0, 255}, red{255, 0, 0}, darkBlue{0, 0, 192};
 
-toolkit::Font arialBlack(double points) { return {"Arial Black", points, 900}; }
-toolkit::Font script(double points) { return {"Script MT Bold", points, 700}; }
-toolkit::Font times(double points) { return {"Times New Roman", points, 700}; }
+toolkit::Font arialBlack(double points) {
+    return {"Arial Black", points, 900};
+}
+toolkit::Font script(double points) {
+    return {"Script MT Bold", points, 700};
+}
+toolkit::Font times(double points) {
+    return {"Times New Roman", points, 700};
+}
 
 }  // namespace
 

@@ -6,8 +6,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
-#include <QPixmap>
 #include <QPalette>
+#include <QPixmap>
 #include <QWidget>
 #include <cmath>
 
@@ -15,7 +15,9 @@ namespace toolkit {
 
 namespace {
 
-QColor colourOf(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
+QColor colourOf(Rgb rgb) {
+    return QColor(rgb.r, rgb.g, rgb.b);
+}
 
 // Black or white, whichever stands out more on the face (relative luminance).
 QColor captionColourOn(const QColor& face) {
@@ -95,10 +97,14 @@ const QImage& decoded(const QString& path) {
 QImage orientedPicture(const std::string& resource, Orientation orientation) {
     const QImage& picture = decoded(QString::fromStdString(resource));
     switch (orientation) {
-        case Orientation::AsDrawn: return picture;
-        case Orientation::Mirrored: return picture.mirrored(true, false);
-        case Orientation::Rotated180: return picture.mirrored(true, true);
-        case Orientation::Flipped: return picture.mirrored(false, true);
+        case Orientation::AsDrawn:
+            return picture;
+        case Orientation::Mirrored:
+            return picture.mirrored(true, false);
+        case Orientation::Rotated180:
+            return picture.mirrored(true, true);
+        case Orientation::Flipped:
+            return picture.mirrored(false, true);
     }
     return picture;
 }

@@ -5,8 +5,8 @@
 
 #include <QLineEdit>
 #include <QPainter>
-#include <QStyleOptionButton>
 #include <QStringDecoder>
+#include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextEdit>
 #include <algorithm>
@@ -17,9 +17,13 @@
 
 namespace toolkit {
 
-void Control::setLeft(int twips) { widget_.move(pixels(twips), widget_.y()); }
+void Control::setLeft(int twips) {
+    widget_.move(pixels(twips), widget_.y());
+}
 
-void Control::setWidth(int twips) { widget_.resize(pixels(twips), widget_.height()); }
+void Control::setWidth(int twips) {
+    widget_.resize(pixels(twips), widget_.height());
+}
 
 TextBox::TextBox(QLineEdit& line) : Control(line), line_(&line) {}
 
@@ -42,12 +46,17 @@ void TextBox::setText(const std::string& utf8) {
     }
 }
 
-std::string CommandButton::caption() const { return button_.text().toStdString(); }
+std::string CommandButton::caption() const {
+    return button_.text().toStdString();
+}
 
-void CommandButton::setCaption(const std::string& utf8) { button_.setText(QString::fromStdString(utf8)); }
+void CommandButton::setCaption(const std::string& utf8) {
+    button_.setText(QString::fromStdString(utf8));
+}
 
 void CommandButton::onClick(std::function<void()> handler) {
-    QObject::connect(&button_, &QPushButton::clicked, &button_, [handler = std::move(handler)] { handler(); });
+    QObject::connect(&button_, &QPushButton::clicked, &button_,
+                     [handler = std::move(handler)] { handler(); });
 }
 
 namespace {

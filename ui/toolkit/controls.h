@@ -18,7 +18,7 @@ class QTextEdit;
 namespace toolkit {
 
 class Control {
-public:
+  public:
     explicit Control(QWidget& widget) : widget_(widget) {}
     virtual ~Control() = default;
     Control(const Control&) = delete;
@@ -28,55 +28,55 @@ public:
     void show() { widget_.show(); }
     void hide() { widget_.hide(); }
     bool visible() const { return widget_.isVisible(); }
-    void setLeft(int twips);   // Top and Height stay
+    void setLeft(int twips);  // Top and Height stay
     void setWidth(int twips);
     void setFocus() { widget_.setFocus(Qt::OtherFocusReason); }
 
-private:
+  private:
     QWidget& widget_;
 };
 
 // Single-line (QLineEdit) or multi-line with word wrap (QTextEdit).
 class TextBox final : public Control {
-public:
+  public:
     explicit TextBox(QLineEdit& line);
     explicit TextBox(QTextEdit& multiLine);
     std::string text() const;
     // Leaves the caret at the start, so a text wider than the box shows its beginning.
     void setText(const std::string& utf8);
 
-private:
+  private:
     QLineEdit* line_ = nullptr;
     QTextEdit* multiLine_ = nullptr;
 };
 
 class CommandButton final : public Control {
-public:
+  public:
     explicit CommandButton(QPushButton& button) : Control(button), button_(button) {}
     std::string caption() const;
     void setCaption(const std::string& utf8);
     void onClick(std::function<void()> handler);
 
-private:
+  private:
     QPushButton& button_;
 };
 
 class Label final : public Control {
-public:
+  public:
     using Control::Control;
 };
 
 class PictureBox final : public Control {
-public:
+  public:
     using Control::Control;
 };
 
 // A push button that wraps its caption; text() stays the caption, so accessibility reads it.
 class WrappingButton final : public QPushButton {
-public:
+  public:
     using QPushButton::QPushButton;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
@@ -84,15 +84,15 @@ protected:
 class PictureFrame final : public QFrame {
     Q_OBJECT  // its own class name, so that accessibility can present it as an image
 
-public:
+  public:
     // The picture is made when first needed: most picture boxes are hidden when their window opens.
     PictureFrame(QWidget* parent, std::function<QImage()> picture);
     const QImage& picture() const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     mutable std::function<QImage()> make_;
     mutable QImage picture_;
 };

@@ -14,7 +14,9 @@ namespace toolkit {
 
 // 1440 twips to the inch, 96 pixels to the inch.
 inline constexpr int twipsPerPixel = 15;
-constexpr int pixels(int twips) { return twips / twipsPerPixel; }
+constexpr int pixels(int twips) {
+    return twips / twipsPerPixel;
+}
 
 enum class Kind { TextBox, CommandButton, Label, PictureBox };
 
@@ -34,8 +36,12 @@ struct Colours {
     std::optional<Rgb> text;
     std::optional<Rgb> background;
 };
-inline Colours on(Rgb text, Rgb background) { return {text, background}; }
-inline Colours background(Rgb colour) { return {std::nullopt, colour}; }
+inline Colours on(Rgb text, Rgb background) {
+    return {text, background};
+}
+inline Colours background(Rgb colour) {
+    return {std::nullopt, colour};
+}
 inline const Colours systemColours{};
 
 // How a picture box shows its drawing.

@@ -18,7 +18,7 @@
 namespace toolkit {
 
 class FirstFrameProbe final : public QObject {
-public:
+  public:
     using QObject::QObject;
 
     // Installs the probe when the environment asks for it.
@@ -27,7 +27,7 @@ public:
         qApp->installEventFilter(new FirstFrameProbe(qApp));
     }
 
-protected:
+  protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() != QEvent::Paint || !object->isWidgetType() ||
             !static_cast<QWidget*>(object)->isWindow())

@@ -103,13 +103,16 @@ Form::Form(const FormDesign& design) {
     // Created in tab order, so that Qt's focus chain is the tab order.
     std::vector<const ControlDesign*> rows;
     for (const auto& row : design.controls) rows.push_back(&row);
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const ControlDesign* a, const ControlDesign* b) { return a->tabIndex < b->tabIndex; });
+    std::stable_sort(rows.begin(), rows.end(), [](const ControlDesign* a, const ControlDesign* b) {
+        return a->tabIndex < b->tabIndex;
+    });
     for (const ControlDesign* row : rows) addControl(*row);
     loadedForms().insert(this);
 }
 
-Form::~Form() { loadedForms().erase(this); }
+Form::~Form() {
+    loadedForms().erase(this);
+}
 
 void Form::addControl(const ControlDesign& row) {
     QWidget* widget = nullptr;
@@ -151,7 +154,8 @@ template <class T>
 T& Form::control(const std::string& name) {
     const auto found = controls_.find(name);
     T* typed = found == controls_.end() ? nullptr : dynamic_cast<T*>(found->second.get());
-    if (!typed) throw std::logic_error("no control of that kind named " + name + " on " + objectName().toStdString());
+    if (!typed)
+        throw std::logic_error("no control of that kind named " + name + " on " + objectName().toStdString());
     return *typed;
 }
 
@@ -195,6 +199,8 @@ void Form::closeEvent(QCloseEvent* event) {
     endProgramIf(!anyLoadedFormShown());
 }
 
-int Form::loadedCount() { return static_cast<int>(loadedForms().size()); }
+int Form::loadedCount() {
+    return static_cast<int>(loadedForms().size());
+}
 
 }  // namespace toolkit

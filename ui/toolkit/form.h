@@ -22,7 +22,7 @@ namespace toolkit {
 using AccessibleNames = std::vector<std::pair<std::string, std::string>>;
 
 class Form : public QWidget {
-public:
+  public:
     explicit Form(const FormDesign& design);
     ~Form() override;
 
@@ -45,10 +45,10 @@ public:
     // How many windows are loaded, shown or hidden.
     static int loadedCount();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     template <class T>
     T& control(const std::string& name);
     void addControl(const ControlDesign& row);

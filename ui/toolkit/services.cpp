@@ -66,7 +66,9 @@ void beep() {
     QApplication::beep();
 }
 
-int beepCount() { return beeps; }
+int beepCount() {
+    return beeps;
+}
 
 void prepareDisplay(const char* programName) {
     program = programName;
