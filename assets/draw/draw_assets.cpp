@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Draws every picture of the game and writes them as PNG files.
+// Draws every picture of the game and writes them as PNG files, and the launcher's icon as SVG too.
 // Usage: draw_assets [folder]   (default: the repository's assets/images)
 
+#include <QByteArray>
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -25,6 +27,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "svg_device.h"
 
 namespace {
 
@@ -529,13 +533,9 @@ QImage fromPixelMap(const PixelMap& rows, const char* name) {
 
 // ---------------------------------------------------------------- large icons
 
-// The burning match again, for launchers: the layout of the 32 x 32 icon, drawn smoothly at full size.
-QImage drawBurningMatch(int size) {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 32.0, size / 32.0);
+// The burning match again, for launchers: the layout of the 32 x 32 icon, drawn smoothly at any size,
+// on a square of 32 units.
+void paintBurningMatch(QPainter& p) {
     const double line = 0.75;  // outline width, in 32ths of the icon
     const QPen outline(Qt::black, line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 
@@ -637,9 +637,32 @@ QImage drawBurningMatch(int size) {
     p.setBrush(Qt::white);
     p.drawEllipse(QPointF(1.6, -2.3), 1.5, 0.85);
     p.restore();
+}
 
+QImage drawBurningMatch(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 32.0, size / 32.0);
+    paintBurningMatch(p);
     p.end();
     return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// The same strokes as an SVG document on a 128-unit square; empty, with the reason on stderr, if the
+// drawing uses something the SVG device cannot record.
+QByteArray drawBurningMatchSvg() {
+    SvgDevice svg(128);
+    QPainter p(&svg);
+    p.scale(4, 4);
+    paintBurningMatch(p);
+    p.end();
+    if (!svg.problem().isEmpty()) {
+        std::fprintf(stderr, "icon.svg: %s\n", qPrintable(svg.problem()));
+        return {};
+    }
+    return svg.document();
 }
 
 // ---------------------------------------------------------------- checks
@@ -697,8 +720,11 @@ int main(int argc, char** argv) {
         {"icon16.png", fromPixelMap(icon16, "icon16")},
         {"arrow32.png", fromPixelMap(arrow32, "arrow32")},
         {"arrow16.png", fromPixelMap(arrow16, "arrow16")},
+        {"icon48.png", drawBurningMatch(48)},
         {"icon64.png", drawBurningMatch(64)},
         {"icon128.png", drawBurningMatch(128)},
+        {"icon256.png", drawBurningMatch(256)},
+        {"icon512.png", drawBurningMatch(512)},
     };
     for (const auto& [name, image] : pictures) {
         const QString path = QDir(folder).filePath(QString::fromLatin1(name));
@@ -706,6 +732,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "could not write %s\n", qPrintable(path));
             ok = false;
         }
+    }
+    const QByteArray svg = drawBurningMatchSvg();
+    QFile svgFile(QDir(folder).filePath(QStringLiteral("icon.svg")));
+    if (svg.isEmpty() || !svgFile.open(QIODevice::WriteOnly) || svgFile.write(svg) != svg.size()) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(svgFile.fileName()));
+        ok = false;
     }
     return ok ? 0 : 1;
 }

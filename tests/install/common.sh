@@ -11,14 +11,35 @@ fail() { printf 'FAIL: %s\n' "$*" >&2; exit 1; }
 SCRATCH=$(mktemp -d)
 trap 'rm -rf "$SCRATCH"' EXIT
 
-# The files an install puts under its prefix, one a line, sorted.
+# The sizes of the installed PNG icons; a scalable SVG goes with them.
+ICON_SIZES=(16 32 48 64 128 256 512)
+
+# The files an install puts under its prefix, one a line, sorted; the program goes into $1 (bin by
+# default, games in the Debian package).
 expected_files() {
+    local bindir=${1:-bin} size
     {
-        echo "bin/$PROGRAM"
+        echo "$bindir/$PROGRAM"
         echo "share/applications/$APP_ID.desktop"
         echo "share/metainfo/$APP_ID.metainfo.xml"
-        for size in 16 32 64 128; do echo "share/icons/hicolor/${size}x$size/apps/$APP_ID.png"; done
+        echo "share/man/man6/$PROGRAM.6.gz"
+        echo "share/doc/$PROGRAM/copyright"
+        echo "share/doc/$PROGRAM/changelog.gz"
+        for size in "${ICON_SIZES[@]}"; do echo "share/icons/hicolor/${size}x$size/apps/$APP_ID.png"; done
+        echo "share/icons/hicolor/scalable/apps/$APP_ID.svg"
     } | LC_ALL=C sort
+}
+
+# Reads a checker's findings on stdin ("X: where: tag word...", as lintian and appstreamcli print them)
+# and prints those that packaging/accepted_findings.txt does not accept for any of the tools named.
+unaccepted_findings() {
+    awk -v tools=" $* " '
+        FNR == NR {
+            if ($1 !~ /^#/ && NF >= 2 && index(tools, " " $1 " ")) accepted[NF >= 3 ? $2 " " $3 : $2] = 1
+            next
+        }
+        /^[A-Z]: / && !accepted[$3] && !accepted[$3 " " $4]
+    ' "$SOURCE/packaging/accepted_findings.txt" -
 }
 
 # Installs the build into a fresh prefix and prints the prefix.

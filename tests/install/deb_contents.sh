@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The Debian package: its control file names the libraries dpkg-shlibdeps found and the fonts the windows
-# are drawn with, and it holds the same files as an install, under /usr.
+# are drawn with; it holds the same files as an install, under /usr with the program in games/, and the
+# program without its debug information, which the -dbgsym package beside it holds under its build id.
 source "$(dirname "$0")/common.sh"
 version=$1
 deb=$(build_deb)
@@ -20,5 +21,16 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 \
 done
 
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\/usr\//, "", $6); print $6 }' | LC_ALL=C sort >"$SCRATCH/found"
-expected_files >"$SCRATCH/expected"
+expected_files games >"$SCRATCH/expected"
 diff -u "$SCRATCH/expected" "$SCRATCH/found" || fail "the package does not hold the install's files under /usr"
+
+ddeb=$(dirname "$deb")/$PROGRAM-dbgsym_${version}_$(dpkg-deb -f "$deb" Architecture).ddeb
+[ -f "$ddeb" ] || fail "no $(basename "$ddeb") beside the package"
+dpkg-deb -x "$deb" "$SCRATCH/root"
+dpkg-deb -x "$ddeb" "$SCRATCH/root"
+program=$SCRATCH/root/usr/games/$PROGRAM
+! readelf -S "$program" | grep -q '\.debug_info' || fail "the packaged program still holds its debug information"
+build_id=$(readelf -n "$program" | sed -n 's/.*Build ID: *//p')
+debug=$SCRATCH/root/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug
+[ -n "$build_id" ] && readelf -S "$debug" 2>/dev/null | grep -q '\.debug_info' ||
+    fail "the -dbgsym package holds no debug information for build id '$build_id'"

@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs the Debian package with apt-get, runs the installed game, removes the package, and checks that
-# the system's packages and files are as they were. It changes the system, so it runs only as root with
-# CI=true (CI's machine is thrown away) or ALLUMETTES_SYSTEM_TESTS=1; otherwise it is skipped (77).
+# Installs the Debian package with apt-get, runs the installed game and reads its manual page, purges the
+# package, and checks that the system's packages and files are as they were. It changes the system, so it
+# runs only as root with CI=true (CI's machine is thrown away) or ALLUMETTES_SYSTEM_TESTS=1; otherwise it
+# is skipped (77).
 source "$(dirname "$0")/common.sh"
 if [ "$(id -u)" -ne 0 ] || { [ "${CI:-}" != true ] && [ "${ALLUMETTES_SYSTEM_TESTS:-}" != 1 ]; }; then
     echo "skipped: changes the system; runs as root with CI=true or ALLUMETTES_SYSTEM_TESTS=1"
@@ -20,9 +21,11 @@ deb=$(build_deb)
 # triggers rebuild from those folders are left out: they are the desktop's, not the package's.
 snapshot() {
     dpkg-query -W -f='${Package}:${Architecture} ${Version} ${db:Status-Abbrev}\n' | LC_ALL=C sort
-    # A fresh system may lack some of these folders until the package makes them.
-    { find /usr/bin /usr/share/applications /usr/share/metainfo /usr/share/icons/hicolor \
-        \( -type f -o -type l \) ! -name mimeinfo.cache ! -name icon-theme.cache 2>/dev/null || true; } |
+    # A fresh system may lack some of these folders until the package makes them; the package's own
+    # documentation folder is listed itself, so that it shows if it is left behind.
+    { find /usr/bin /usr/games /usr/share/applications /usr/share/metainfo /usr/share/icons/hicolor \
+        /usr/share/man/man6 \( -type f -o -type l \) ! -name mimeinfo.cache ! -name icon-theme.cache \
+        2>/dev/null || true; find "/usr/share/doc/$PROGRAM" 2>/dev/null || true; } |
         LC_ALL=C sort
 }
 snapshot >"$SCRATCH/before"
@@ -40,13 +43,18 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$d
     >"$SCRATCH/install.log" 2>&1 || { cat "$SCRATCH/install.log" >&2; fail "apt-get install $deb"; }
 dpkg -L "$PROGRAM" | while read -r path; do if [ -f "$path" ]; then echo "${path#/usr/}"; fi; done | LC_ALL=C sort \
     >"$SCRATCH/listed"
-expected_files >"$SCRATCH/expected"
+expected_files games >"$SCRATCH/expected"
 diff -u "$SCRATCH/expected" "$SCRATCH/listed" || fail "dpkg -L does not list the install's files under /usr"
 
-QT_QPA_PLATFORM=offscreen "/usr/bin/$PROGRAM" >"$SCRATCH/out" 2>&1 &
+man 6 "$PROGRAM" >"$SCRATCH/man" 2>&1 || { cat "$SCRATCH/man" >&2; fail "man 6 $PROGRAM"; }
+for word in "$PROGRAM" --help --version GPL-3; do
+    grep -qF -- "$word" "$SCRATCH/man" || fail "man 6 $PROGRAM does not show $word"
+done
+
+QT_QPA_PLATFORM=offscreen "/usr/games/$PROGRAM" >"$SCRATCH/out" 2>&1 &
 pid=$!
 sleep 2
-kill -0 "$pid" 2>/dev/null || { cat "$SCRATCH/out" >&2; fail "/usr/bin/$PROGRAM ended by itself within 2 s"; }
+kill -0 "$pid" 2>/dev/null || { cat "$SCRATCH/out" >&2; fail "/usr/games/$PROGRAM ended by itself within 2 s"; }
 kill -TERM "$pid"
 wait "$pid" || true
 

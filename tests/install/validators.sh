@@ -2,21 +2,32 @@
 # SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The installed desktop entry and metainfo pass their validators, and what they name is installed.
+# The installed desktop entry and metainfo pass their validators, the metainfo with nothing but the
+# findings packaging/accepted_findings.txt accepts, and what they name is installed.
 source "$(dirname "$0")/common.sh"
 prefix=$(install_into_scratch)
 desktop=$prefix/share/applications/$APP_ID.desktop
 metainfo=$prefix/share/metainfo/$APP_ID.metainfo.xml
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
-appstreamcli validate --no-net --explain "$metainfo" || fail "appstreamcli validate"
+status=0
+appstreamcli validate --pedantic --no-net "$metainfo" >"$SCRATCH/findings" 2>&1 || status=$?
+cat "$SCRATCH/findings"
+# 3 is a failed validation, whose findings are judged below; anything else but 0 is the tool failing.
+{ [ $status -eq 0 ] || [ $status -eq 3 ]; } && grep -q '^. Validation ' "$SCRATCH/findings" ||
+    fail "appstreamcli validate ended with $status without validating"
+version=$(appstreamcli --version | sed -n 's/^AppStream version: *//p')
+[ -n "$version" ] || fail "appstreamcli gave no version"
+unaccepted_findings appstreamcli "appstreamcli-${version%%.*}" <"$SCRATCH/findings" >"$SCRATCH/left"
+[ ! -s "$SCRATCH/left" ] || { cat "$SCRATCH/left" >&2; fail "AppStream $version findings not accepted in packaging/accepted_findings.txt"; }
 
 exec_program=$(desktop_value "$desktop" Exec)
 [ -x "$prefix/bin/$exec_program" ] || fail "Exec=$exec_program is not the installed program"
 icon=$(desktop_value "$desktop" Icon)
-for size in 16 32 64 128; do
+for size in "${ICON_SIZES[@]}"; do
     [ -f "$prefix/share/icons/hicolor/${size}x$size/apps/$icon.png" ] || fail "no ${size}x$size icon named Icon=$icon"
 done
+[ -f "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon named Icon=$icon"
 grep -q "<launchable type=\"desktop-id\">$(basename "$desktop")</launchable>" "$metainfo" ||
     fail "the metainfo does not launch $(basename "$desktop")"
 grep -q "<id>$APP_ID</id>" "$metainfo" || fail "the metainfo's id is not $APP_ID"

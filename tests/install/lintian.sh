@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Debian's own checker on the package, at every level down to pedantic: no error, no warning, and no
+# other finding that packaging/accepted_findings.txt does not accept.
+source "$(dirname "$0")/common.sh"
+deb=$(build_deb)
+
+status=0
+lintian --display-info --pedantic "$deb" >"$SCRATCH/findings" 2>"$SCRATCH/lintian.err" || status=$?
+cat "$SCRATCH/findings"
+[ $status -eq 0 ] || { cat "$SCRATCH/lintian.err" >&2; fail "lintian ended with $status"; }
+! grep -E '^[EW]: ' "$SCRATCH/findings" >/dev/null || fail "lintian reports errors or warnings"
+unaccepted_findings lintian <"$SCRATCH/findings" >"$SCRATCH/left"
+[ ! -s "$SCRATCH/left" ] || { cat "$SCRATCH/left" >&2; fail "lintian findings not accepted in packaging/accepted_findings.txt"; }
+echo "$(lintian --version): $(wc -l <"$SCRATCH/findings") findings, all accepted"
