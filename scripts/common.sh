@@ -12,12 +12,12 @@ BUILD_DIR=${BUILD_DIR:-$ROOT/build}
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev libgtest-dev
     fonts-liberation2 fonts-lato fonts-kaushanscript)
 # And the ones that build the Debian package: CPack finds the binaries with file, and their libraries'
-# packages with dpkg-shlibdeps.
-PACKAGE_PACKAGES=(dpkg-dev file)
+# packages with dpkg-shlibdeps; lintian is Debian's checker of the result.
+PACKAGE_PACKAGES=(dpkg-dev file lintian)
 # And the ones its tests drive the real window with (xprop, and xcb to close it as a window manager
 # does), and check the installed program, its package, its manual page and the licensing with.
 TEST_PACKAGES=(xvfb xauth xdotool x11-utils libxcb1-dev desktop-file-utils appstream "${PACKAGE_PACKAGES[@]}"
-    lintian reuse man-db
+    reuse man-db
     clang-format clang libclang-rt-14-dev)  # the format check; the fuzz target, built with clang and its libFuzzer
 
 say() { printf '==> %s\n' "$*"; }
