@@ -15,9 +15,10 @@ BUILD_PACKAGES=(cmake make g++ qt6-base-dev libgtest-dev
 # packages with dpkg-shlibdeps; lintian is Debian's checker of the result.
 PACKAGE_PACKAGES=(dpkg-dev file lintian)
 # And the ones its tests drive the real window with (xprop, and xcb to close it as a window manager
-# does), and check the installed program, its package, its manual page and the licensing with.
+# does), and check the installed program, its package, its manual page and the licensing with (reuse
+# reads git to leave out what git ignores, such as the build folders).
 TEST_PACKAGES=(xvfb xauth xdotool x11-utils libxcb1-dev desktop-file-utils appstream "${PACKAGE_PACKAGES[@]}"
-    reuse man-db
+    reuse git man-db
     clang-format clang libclang-rt-14-dev)  # the format check; the fuzz target, built with clang and its libFuzzer
 
 say() { printf '==> %s\n' "$*"; }
