@@ -1,5 +1,6 @@
 # SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
 # SPDX-License-Identifier: GPL-3.0-or-later
+
 # Run by CPack on the staged install, before it builds the Debian package: Debian's policy puts a game's
 # program in /usr/games, while a plain install keeps it in bin/ where a user's PATH looks.
 set(root ${CPACK_TEMPORARY_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX})

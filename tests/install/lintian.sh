@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
 # SPDX-License-Identifier: GPL-3.0-or-later
+
 # Debian's own checker on the package, at every level down to pedantic: no error, no warning, and no
 # other finding that packaging/accepted_findings.txt does not accept.
 source "$(dirname "$0")/common.sh"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
 # SPDX-License-Identifier: GPL-3.0-or-later
+
 # Every file of the checkout states its copyright and licence, in a header or in .reuse/dep5, and every
 # licence named has its text in LICENSES/. reuse skips what git ignores, so it needs a git checkout.
 source "$(dirname "$0")/common.sh"
