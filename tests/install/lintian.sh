@@ -13,5 +13,5 @@ cat "$SCRATCH/findings"
 [ $status -eq 0 ] || { cat "$SCRATCH/lintian.err" >&2; fail "lintian ended with $status"; }
 ! grep -E '^[EW]: ' "$SCRATCH/findings" >/dev/null || fail "lintian reports errors or warnings"
 unaccepted_findings lintian <"$SCRATCH/findings" >"$SCRATCH/left"
-[ ! -s "$SCRATCH/left" ] || { cat "$SCRATCH/left" >&2; fail "lintian findings not accepted in packaging/accepted_findings.txt"; }
+[ ! -s "$SCRATCH/left" ] || { cat "$SCRATCH/lintian.err" >&2; fail "lintian findings not accepted in packaging/accepted_findings.txt"; }
 echo "$(lintian --version): $(wc -l <"$SCRATCH/findings") findings, all accepted"
