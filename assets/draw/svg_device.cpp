@@ -154,7 +154,7 @@ class SvgEngine : public QPaintEngine {
             if (brush.color().alpha() != 255) a += " fill-opacity=\"" + number(brush.color().alphaF()) + '"';
             return a;
         }
-        if (brush.style() == Qt::LinearGradientPattern || brush.style() == Qt::RadialGradientPattern) {
+        if (brush.gradient()) {
             const QByteArray ref = gradient(brush);
             return ref.isEmpty() ? QByteArray(" fill=\"none\"") : " fill=\"" + ref + '"';
         }
