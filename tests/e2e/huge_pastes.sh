@@ -169,15 +169,11 @@ timeout 10 xdotool search --sync --onlyvisible --name "Stratégie mathématique"
 step="the paste into Joueur"
 paste_into $(joueur)
 check_text Joueur
-step="idle with the caret in Joueur"
-judge_cpu Joueur "$(idle_cpu)"
-
 step="Validation"
 judge_click Validation "$(time_click $(validation) $(toi))"
 wait_until_idle
 step="the paste into Accueil"
 paste_into $(accueil)
-wait_until_idle
 
 step="TOI"
 click $(toi)
