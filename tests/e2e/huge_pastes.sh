@@ -9,46 +9,20 @@
 # Usage: huge_pastes.sh BYTES PROGRAM CLICK_TO_PAINT
 # Prints the figures. HUGE_PASTES_JUDGE=texts judges the texts and the game but not the speed and memory
 # (for a sanitizer build); HUGE_PASTES_JUDGE=none only measures (for a program without the limit).
-set -euo pipefail
-
 bytes=${1:?usage: huge_pastes.sh BYTES PROGRAM CLICK_TO_PAINT}
 program=${2:?usage: huge_pastes.sh BYTES PROGRAM CLICK_TO_PAINT}
 click_tool=${3:?usage: huge_pastes.sh BYTES PROGRAM CLICK_TO_PAINT}
 judge=${HUGE_PASTES_JUDGE:-all}
 
-# Generous bounds: a program that re-lays a huge text on every caret blink takes 25-100 % of a core and
-# seconds per click; one that does not takes well under 1 % and a few milliseconds, even when loaded.
+# Generous bounds, for a loaded machine: with a megabyte in its boxes the program took 88-100 % of a core
+# and 1.3-10 s per click, over 190 MiB; at the limit it takes about 1-6 % (the line edit lays its whole
+# text out again on each caret blink) and under 110 ms, 35-70 MiB.
 max_cpu_percent=20
 max_click_ms=1000
 max_resident_mib=150
 
-step="starting Xvfb"
-xvfb_pid="" program_pid="" clip_pid=""
-work=$(mktemp -d)
-
-finish() {
-    local status=$?
-    local pid
-    for pid in $clip_pid $program_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
-    done
-    if [ "$status" -ne 0 ]; then
-        echo "FAIL at step: $step" >&2
-        [ -s "$work/output" ] && { echo "--- the program's output:" >&2; head -c 4000 "$work/output" >&2; }
-    fi
-    rm -rf "$work"
-    exit "$status"
-}
-trap finish EXIT
-trap 'exit 1' INT TERM
-
-die() {
-    echo "$1" >&2
-    exit 1
-}
-
-source "$(dirname "$0")/xvfb.sh"
-start_xvfb 1280x1024x24 || exit 1
+source "$(dirname "$0")/harness.sh"
+start_xvfb 1280x1024x24
 
 # The text: a French sentence with an emoji, whose cut at 32,767 code units would fall between the two
 # halves of a surrogate pair; the box must keep the 32,766 units before it.
@@ -107,12 +81,12 @@ paste_into() {
     click "$@"
     timeout 10 xdotool key ctrl+End
     xclip -quiet -selection clipboard -i "$work/pasted" >/dev/null 2>&1 &
-    clip_pid=$!
+    helper_pid=$!
     sleep 0.3
     timeout 10 xdotool key ctrl+v
     wait_until_idle
-    kill "$clip_pid" 2>/dev/null && wait "$clip_pid" 2>/dev/null || true
-    clip_pid=""
+    kill "$helper_pid" 2>/dev/null && wait "$helper_pid" 2>/dev/null || true
+    helper_pid=""
 }
 
 # Copies the whole text of the focused box out through the clipboard and compares it with the kept one.
@@ -160,11 +134,7 @@ judge_click() {
         die "the click on $what took $ms ms to be drawn"
 }
 
-step="starting the program"
-"$program" >"$work/output" 2>&1 &
-program_pid=$!
-timeout 10 xdotool search --sync --onlyvisible --name "Stratégie mathématique" >/dev/null ||
-    die "no main window"
+start_program "$program"
 
 step="the paste into Joueur"
 paste_into $(joueur)

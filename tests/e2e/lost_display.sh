@@ -4,41 +4,10 @@
 #
 # The X server dies in the middle of a game: the program must end with status 1, and in the sanitizer
 # build with no report (a leak in a system library included). Usage: lost_display.sh PROGRAM
-set -euo pipefail
-
 program=${1:?usage: lost_display.sh PROGRAM}
-step="starting Xvfb"
-xvfb_pid="" program_pid=""
-output=$(mktemp)
-
-finish() {
-    local status=$?
-    local pid
-    for pid in $program_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
-    done
-    if [ "$status" -ne 0 ]; then
-        echo "FAIL at step: $step" >&2
-        [ -s "$output" ] && { echo "--- the program's output:" >&2; cat "$output" >&2; }
-    fi
-    rm -f "$output"
-    exit "$status"
-}
-trap finish EXIT
-trap 'exit 1' INT TERM
-
-die() {
-    echo "$1" >&2
-    exit 1
-}
-
-source "$(dirname "$0")/xvfb.sh"
-start_xvfb 1280x1024x24 || exit 1
-
-step="starting the program"
-"$program" >"$output" 2>&1 &
-program_pid=$!
-timeout 20 xdotool search --sync --onlyvisible --name "Stratégie mathématique" >/dev/null || die "no main window"
+source "$(dirname "$0")/harness.sh"
+start_xvfb 1280x1024x24
+start_program "$program"
 
 # A name, Validation and TOI (no window manager: the client area is at 454,178): the game is under way.
 step="starting a game"
@@ -64,5 +33,5 @@ status=0
 wait "$program_pid" || status=$?
 program_pid=""
 [ "$status" -eq 1 ] || die "the program ended with status $status, not 1"
-if grep -E "Sanitizer|runtime error" "$output" >/dev/null; then die "a sanitizer reported something"; fi
+if grep -E "Sanitizer|runtime error" "$work/output" >/dev/null; then die "a sanitizer reported something"; fi
 echo "PASS: the display died mid-game, status 1, no sanitizer report"
