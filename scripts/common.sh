@@ -15,10 +15,10 @@ BUILD_PACKAGES=(cmake make g++ qt6-base-dev libgtest-dev
 # packages with dpkg-shlibdeps.
 PACKAGE_PACKAGES=(dpkg-dev file)
 # And the ones its tests drive the real window with (xprop, and xcb to close it as a window manager
-# does; xclip, and xcb's DAMAGE and XTEST to paste and to time clicks), and check the installed program
-# and its package with.
+# does; xclip, python3 and xcb's DAMAGE and XTEST to make texts, paste them and time clicks), and check
+# the installed program and its package with.
 TEST_PACKAGES=(xvfb xauth xdotool x11-utils libxcb1-dev desktop-file-utils appstream "${PACKAGE_PACKAGES[@]}"
-    xclip pkg-config libxcb-damage0-dev libxcb-xtest0-dev
+    xclip pkg-config libxcb-damage0-dev libxcb-xtest0-dev python3
     clang-format clang libclang-rt-14-dev)  # the format check; the fuzz target, built with clang and its libFuzzer
 
 say() { printf '==> %s\n' "$*"; }
