@@ -96,7 +96,9 @@ const QImage& decoded(const QString& path) {
 }  // namespace
 
 QImage orientedPicture(const std::string& resource, Orientation orientation) {
-    const QImage& picture = decoded(QString::fromStdString(resource));
+    // The path is a named object, not a temporary: g++ 14 would take the reference for a dangling one.
+    const QString path = QString::fromStdString(resource);
+    const QImage& picture = decoded(path);
     switch (orientation) {
         case Orientation::AsDrawn:
             return picture;
