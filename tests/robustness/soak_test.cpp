@@ -97,9 +97,9 @@ TEST_F(Soak, FiveHundredGamesLeaveNothingBehind) {
     EXPECT_TRUE(boxes_.fault().empty()) << boxes_.fault();
     if (games < 100) return;
     const long afterAll = residentBytes();
-    std::printf("resident memory after 50 games: %.2f MiB, after %d: %.2f MiB, growth %+.0f KiB%s\n",
-                after50 / 1048576.0, games, afterAll / 1048576.0, (afterAll - after50) / 1024.0,
-                underSanitizer ? " (not judged under AddressSanitizer)" : "");
+    std::printf("%s: resident memory after 50 games: %.2f MiB, after %d: %.2f MiB, growth %+.0f KiB%s\n",
+                qPrintable(QGuiApplication::platformName()), after50 / 1048576.0, games, afterAll / 1048576.0,
+                (afterAll - after50) / 1024.0, underSanitizer ? " (not judged under AddressSanitizer)" : "");
     if (!underSanitizer) {
         EXPECT_LT(afterAll - after50, 2L << 20);
     }

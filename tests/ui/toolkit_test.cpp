@@ -3,6 +3,7 @@
 
 // The toolkit on its own, with small forms of the tests' own: units, picture boxes, text boxes,
 // placing controls, the message box, the beep, and when the program ends.
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QImage>
@@ -16,6 +17,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
+#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -300,6 +302,110 @@ TEST_F(ToolkitTest, TextBoxesTakeTypedTextOutsideAsciiWhole) {
     }
 }
 
+// The length limit of text boxes.
+
+enum class Way { Set, Paste, Type };
+
+struct LimitCase {
+    const char* name;
+    bool multiLine;
+    Way way;
+    QString before;  // already in the box, the caret at its end, or at its start when atStart
+    bool atStart;
+    QString input;
+    QString after;
+};
+
+void PrintTo(const LimitCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ToolkitTextLimit : public ToolkitTest, public ::testing::WithParamInterface<LimitCase> {};
+
+constexpr int limit = toolkit::TextBox::maxLength;
+const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");  // outside the BMP: a surrogate pair
+QString a(qsizetype n) {
+    return QString(n, QLatin1Char('a'));
+}
+
+// A megabyte of French words and emoji, laid so that the limit falls inside a pair.
+QString megabyte() {
+    const QString unit = QString::fromUtf8("Zoé joue ") + smile + QLatin1Char(' ');
+    const QString lead(9, QLatin1Char('x'));
+    return lead + unit.repeated((1 << 20) / unit.size());
+}
+
+TEST_P(ToolkitTextLimit, HoldsAtMostTheLimitCutBetweenCharacters) {
+    const LimitCase& c = GetParam();
+    toolkit::ControlDesign design = row("Text", Kind::TextBox, 300, 300, 3000, 900);
+    design.multiLine = c.multiLine;
+    toolkit::Form& form = show({design});
+    QWidget* widget = control(&form, "Text");
+    ASSERT_NE(widget, nullptr);
+    toolkit::TextBox& box = form.textBox("Text");
+    box.setText(c.before.toStdString());
+    widget->setFocus();
+    // Home and End in a line edit; Ctrl with them for the whole of a text edit.
+    QTest::keyClick(widget, c.atStart ? Qt::Key_Home : Qt::Key_End,
+                    c.multiLine ? Qt::ControlModifier : Qt::NoModifier);
+
+    switch (c.way) {
+        case Way::Set:
+            box.setText(c.input.toStdString());
+            break;
+        case Way::Paste:
+            QGuiApplication::clipboard()->setText(c.input);
+            QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case Way::Type:
+            // One key per character, as a keyboard sends them: a surrogate pair comes in one event.
+            for (qsizetype i = 0; i < c.input.size(); ++i) {
+                const qsizetype n = c.input.at(i).isHighSurrogate() ? 2 : 1;
+                QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, c.input.mid(i, n), Qt::NoModifier);
+                i += n - 1;
+            }
+            break;
+    }
+    const QString shown = test_support::boxText(widget);
+    EXPECT_EQ(shown.size(), c.after.size());
+    EXPECT_TRUE(shown == c.after) << "the box does not hold the expected text";
+    EXPECT_EQ(box.text(), c.after.toStdString()) << "the UTF-8 text differs";
+}
+
+std::vector<LimitCase> limitCases() {
+    const QString huge = megabyte();
+    // The first n units of the megabyte, one fewer when the n-th is the first half of a pair.
+    const auto first = [&](qsizetype n) { return huge.left(huge.at(n - 1).isHighSurrogate() ? n - 1 : n); };
+    std::vector<LimitCase> cases;
+    for (const bool multi : {false, true}) {
+        const auto add = [&](std::string name, Way way, QString before, bool atStart, QString input,
+                             QString after) {
+            static std::vector<std::string> names;
+            names.push_back((multi ? "MultiLine" : "SingleLine") + name);
+            cases.push_back({names.back().c_str(), multi, way, std::move(before), atStart, std::move(input),
+                             std::move(after)});
+        };
+        add("SetExactlyTheLimit", Way::Set, {}, false, a(limit), a(limit));
+        add("SetOneTooMany", Way::Set, {}, false, a(limit + 1), a(limit));
+        add("SetPairAcrossTheLimit", Way::Set, {}, false, a(limit - 1) + smile, a(limit - 1));
+        add("SetAMegabyte", Way::Set, {}, false, huge, first(limit));
+        add("PasteExactlyTheRoomLeft", Way::Paste, QStringLiteral("fin"), false, a(limit - 3),
+            QStringLiteral("fin") + a(limit - 3));
+        add("PastePairAcrossTheLimit", Way::Paste, QStringLiteral("fin"), false, a(limit - 4) + smile + a(9),
+            QStringLiteral("fin") + a(limit - 4));
+        add("PasteAMegabyteBeforeText", Way::Paste, QStringLiteral("fin"), true, huge,
+            first(limit - 3) + QStringLiteral("fin"));
+        add("PasteIntoAFullBox", Way::Paste, a(limit), false, QStringLiteral("b"), a(limit));
+        add("TypeUpToTheLimit", Way::Type, a(limit - 2), false, QStringLiteral("bcd"), a(limit - 2) + "bc");
+        add("TypeAPairIntoTheLastUnit", Way::Type, a(limit - 1), false, smile, a(limit - 1));
+        add("TypeAPairThatFits", Way::Type, a(limit - 2), false, smile, a(limit - 2) + smile);
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ToolkitTextLimit, ::testing::ValuesIn(limitCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Placing controls at run time.
 
 TEST_F(ToolkitTest, SetLeftAndSetWidthMoveOnlyTheirOwnEdge) {
@@ -312,6 +418,20 @@ TEST_F(ToolkitTest, SetLeftAndSetWidthMoveOnlyTheirOwnEdge) {
     EXPECT_EQ(widget->geometry(), QRect(80, 30, 100, 40));
     form.button("Button").setWidth(750);
     EXPECT_EQ(widget->geometry(), QRect(80, 30, 50, 40));
+}
+
+// Windows of one design, one after the other as games are, share one icon: under X11 each icon of its
+// own would leave its pixmaps in Qt's pixmap cache for good.
+TEST_F(ToolkitTest, WindowsOfOneDesignShareOneIcon) {
+    toolkit::FormDesign design = formOf({});
+    design.iconFiles = {savedPicture(coordinatePattern(16, 16), "icon16"),
+                        savedPicture(coordinatePattern(32, 32), "icon32")};
+    std::unique_ptr<toolkit::Form> first = std::make_unique<toolkit::Form>(design);
+    const qint64 key = first->windowIcon().cacheKey();
+    EXPECT_EQ(first->windowIcon().availableSizes().size(), 2);
+    first.reset();
+    toolkit::Form second(design);
+    EXPECT_EQ(second.windowIcon().cacheKey(), key);
 }
 
 // The message box and the beep.

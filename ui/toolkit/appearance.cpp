@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <cmath>
+#include <map>
 
 namespace toolkit {
 
@@ -95,7 +96,9 @@ const QImage& decoded(const QString& path) {
 }  // namespace
 
 QImage orientedPicture(const std::string& resource, Orientation orientation) {
-    const QImage& picture = decoded(QString::fromStdString(resource));
+    // The path is a named object, not a temporary: g++ 14 would take the reference for a dangling one.
+    const QString path = QString::fromStdString(resource);
+    const QImage& picture = decoded(path);
     switch (orientation) {
         case Orientation::AsDrawn:
             return picture;
@@ -109,10 +112,16 @@ QImage orientedPicture(const std::string& resource, Orientation orientation) {
     return picture;
 }
 
+// One icon per set of files, shared by every window made with it: each new icon would have new keys in
+// Qt's pixmap cache, where the X11 platform puts the icon's sizes for every window it shows, so a run of
+// games would pile up a few kilobytes a window in that cache.
 QIcon iconFrom(const std::vector<std::string>& files) {
+    static std::map<std::vector<std::string>, QIcon> icons;
+    auto found = icons.find(files);
+    if (found != icons.end()) return found->second;
     QIcon icon;
     for (const auto& file : files) icon.addPixmap(QPixmap::fromImage(decoded(QString::fromStdString(file))));
-    return icon;
+    return icons.emplace(files, icon).first->second;
 }
 
 }  // namespace toolkit

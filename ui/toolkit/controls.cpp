@@ -4,11 +4,14 @@
 #include "toolkit/controls.h"
 
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPainter>
 #include <QStringDecoder>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <QTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -36,7 +39,8 @@ std::string TextBox::text() const {
 void TextBox::setText(const std::string& utf8) {
     // Not QString::fromStdString: it drops a leading U+FEFF as a byte-order mark, and here it is text.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    const QString text = decoder(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    const QString text =
+        cutText(decoder(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size()))), maxLength);
     if (line_) {
         line_->setText(text);
         line_->setCursorPosition(0);
@@ -44,6 +48,58 @@ void TextBox::setText(const std::string& utf8) {
         multiLine_->setPlainText(text);
         multiLine_->moveCursor(QTextCursor::Start);
     }
+}
+
+QString cutText(const QString& text, qsizetype room) {
+    if (text.size() <= room) return text;
+    if (room <= 0) return {};
+    if (text.at(room - 1).isHighSurrogate() && text.at(room).isLowSurrogate()) --room;
+    return text.left(room);
+}
+
+QValidator::State WholeCharacters::validate(QString& text, int& caret) const {
+    if (caret > 0 && caret <= text.size() && text.at(caret - 1).isHighSurrogate() &&
+        (caret == text.size() || !text.at(caret).isLowSurrogate())) {
+        text.remove(caret - 1, 1);
+        --caret;
+    }
+    return Acceptable;
+}
+
+LimitedTextEdit::LimitedTextEdit(QWidget* parent) : QTextEdit(parent) {
+    // Typing and input methods insert a few characters at a time: the excess goes again at once.
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int position, int, int added) { cutAfter(position, added); });
+}
+
+// Paragraph breaks count as one code unit each, as in toPlainText().
+qsizetype LimitedTextEdit::length() const {
+    return document()->characterCount() - 1;
+}
+
+void LimitedTextEdit::cutAfter(int position, int added) {
+    const qsizetype excess = length() - TextBox::maxLength;
+    if (excess <= 0 || added <= 0) return;
+    const int end = position + added;
+    int start = end - static_cast<int>(std::min<qsizetype>(excess, added));
+    // Not between the two halves of a surrogate pair.
+    if (start > 0 && document()->characterAt(start).isLowSurrogate() &&
+        document()->characterAt(start - 1).isHighSurrogate())
+        --start;
+    QTextCursor cut(document());
+    cut.setPosition(start);
+    cut.setPosition(end, QTextCursor::KeepAnchor);
+    cut.removeSelectedText();
+}
+
+void LimitedTextEdit::insertFromMimeData(const QMimeData* source) {
+    if (!source || !source->hasText()) return;
+    QTextCursor cursor = textCursor();
+    const qsizetype selected = cursor.selectionEnd() - cursor.selectionStart();
+    const QString text = cutText(source->text(), TextBox::maxLength - (length() - selected));
+    cursor.insertText(text);
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 std::string CommandButton::caption() const {

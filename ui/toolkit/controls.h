@@ -9,11 +9,13 @@
 #include <QFrame>
 #include <QImage>
 #include <QPushButton>
+#include <QTextEdit>
+#include <QValidator>
 #include <functional>
 #include <string>
 
 class QLineEdit;
-class QTextEdit;
+class QMimeData;
 
 namespace toolkit {
 
@@ -36,9 +38,12 @@ class Control {
     QWidget& widget_;
 };
 
-// Single-line (QLineEdit) or multi-line with word wrap (QTextEdit).
+// Single-line (QLineEdit) or multi-line with word wrap (QTextEdit). Either holds at most maxLength UTF-16
+// code units, the line edit's own standard limit: past it, laying the text out again on every caret blink
+// would keep a core busy. Longer text, typed, pasted or set, is cut between two characters.
 class TextBox final : public Control {
   public:
+    static constexpr int maxLength = 32767;
     explicit TextBox(QLineEdit& line);
     explicit TextBox(QTextEdit& multiLine);
     std::string text() const;
@@ -69,6 +74,31 @@ class Label final : public Control {
 class PictureBox final : public Control {
   public:
     using Control::Control;
+};
+
+// At most `room` code units of text, never ending on the first half of a surrogate pair.
+QString cutText(const QString& text, qsizetype room);
+
+// Qt's line edit cuts an insertion at its maximum length wherever that falls, so that half of a surrogate
+// pair may be left at the caret: this takes it away again.
+class WholeCharacters final : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& text, int& caret) const override;
+};
+
+// A text edit that holds at most TextBox::maxLength code units, however the text comes in.
+class LimitedTextEdit final : public QTextEdit {
+  public:
+    explicit LimitedTextEdit(QWidget* parent);
+
+  protected:
+    // Pastes and drops: only what fits is inserted, so a huge paste is never laid out.
+    void insertFromMimeData(const QMimeData* source) override;
+
+  private:
+    qsizetype length() const;
+    void cutAfter(int position, int added);
 };
 
 // A push button that wraps its caption; text() stays the caption, so accessibility reads it.

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QTextEdit>
 #include <algorithm>
-#include <limits>
 #include <set>
 #include <stdexcept>
 
@@ -38,7 +37,7 @@ bool anyLoadedFormShown() {
 
 QWidget* makeTextBox(QWidget* parent, const ControlDesign& row) {
     if (row.multiLine) {
-        auto* box = new QTextEdit(parent);
+        auto* box = new LimitedTextEdit(parent);
         box->setAcceptRichText(false);
         box->setTabChangesFocus(true);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -51,7 +50,8 @@ QWidget* makeTextBox(QWidget* parent, const ControlDesign& row) {
     }
     auto* box = new QLineEdit(parent);
     box->setAlignment(Qt::AlignCenter);
-    box->setMaxLength(std::numeric_limits<int>::max());
+    box->setMaxLength(TextBox::maxLength);
+    box->setValidator(new WholeCharacters(box));
     return box;
 }
 

@@ -1,0 +1,59 @@
+# SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Sourced by the end-to-end tests. `step` says what the test is doing, and is told when it fails, with the
+# program's output ($work/output); `work` is a scratch folder; at exit every process in helper_pid,
+# program_pid and xvfb_pid is ended and the scratch folder removed.
+set -euo pipefail
+
+step="starting Xvfb"
+xvfb_pid="" program_pid="" helper_pid=""
+work=$(mktemp -d)
+
+finish() {
+    local status=$?
+    local pid
+    for pid in $helper_pid $program_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
+    done
+    if [ "$status" -ne 0 ]; then
+        echo "FAIL at step: $step" >&2
+        [ -s "$work/output" ] && { echo "--- the program's output:" >&2; head -c 4000 "$work/output" >&2; }
+    fi
+    rm -rf "$work"
+    exit "$status"
+}
+trap finish EXIT
+trap 'exit 1' INT TERM
+
+die() {
+    echo "$1" >&2
+    exit 1
+}
+
+# An Xvfb of the test's own, so that nothing else on the machine is driven by mistake: it picks a free
+# display itself and tells its number once it accepts clients, so tests started side by side never share
+# one. Exports DISPLAY. Usage: start_xvfb GEOMETRY
+start_xvfb() {
+    local number=""
+    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 200); do
+        number=$(cat "$work/display")
+        [ -n "$number" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    [ -n "$number" ] || die "Xvfb did not start"
+    export DISPLAY=":$number"
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+}
+
+# Starts the program, its output in $work/output, and waits for its main window.
+start_program() {
+    step="starting the program"
+    "$1" >"$work/output" 2>&1 &
+    program_pid=$!
+    timeout 20 xdotool search --sync --onlyvisible --name "Stratégie mathématique" >/dev/null ||
+        die "no main window"
+}
