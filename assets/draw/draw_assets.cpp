@@ -95,21 +95,22 @@ struct MatchShape {
     double pen;       // outline width
 };
 
-// The head: blunt where it grips the stick, swelling into a rounded end.
+// The head: blunt where it grips the stick, swelling into a rounded end that hangs below the axis.
+// The stick's axis is y = 0; the head's top stays about level with the stick's top edge and its lower
+// half bulges below the stick.
 QPainterPath headPath(const MatchShape& m) {
     const double x0 = m.length - m.headLength;
-    const double half = m.headHeight / 2;
-    const double cy = m.headDrop;
-    auto at = [&](double u, double v) { return QPointF(x0 + u * m.headLength, cy + v * half); };
-    const double axis = -m.headDrop / half;
-    const double grip = (m.thickness / 2 + m.pen) / half;
+    const double top = m.headDrop - m.headHeight / 2;
+    const double bottom = m.headDrop + m.headHeight / 2;
+    const double grip = m.thickness / 2 + m.pen / 2;  // the head closes over the stick's outline
+    auto at = [&](double u, double y) { return QPointF(x0 + u * m.headLength, y); };
 
-    QPainterPath path(at(0, axis - grip));
-    path.cubicTo(at(0.22, axis - grip - 0.12), at(0.32, -1), at(0.56, -1));
-    path.cubicTo(at(0.82, -1), at(1, -0.58), at(1, 0));
-    path.cubicTo(at(1, 0.58), at(0.82, 1), at(0.56, 1));
-    path.cubicTo(at(0.32, 1), at(0.2, axis + grip + 0.2), at(0, axis + grip));
-    path.quadTo(at(-0.05, axis), at(0, axis - grip));
+    QPainterPath path(at(0, -grip));
+    path.cubicTo(at(0.18, -grip - 0.3), at(0.34, top), at(0.58, top));
+    path.cubicTo(at(0.86, top), at(1, top + 0.28 * m.headHeight), at(1, m.headDrop + 0.04 * m.headHeight));
+    path.cubicTo(at(1, bottom - 0.2 * m.headHeight), at(0.82, bottom), at(0.54, bottom));
+    path.cubicTo(at(0.28, bottom), at(0.1, grip + 0.45 * (bottom - grip)), at(0, grip));
+    path.quadTo(at(-0.05, 0), at(0, -grip));
     path.closeSubpath();
     return path;
 }
@@ -162,7 +163,7 @@ void paintHead(QPainter& p, const MatchShape& m) {
 
     // The shine, up on the rounded end, kept clear of the outline.
     p.setPen(Qt::NoPen);
-    const QPointF shine(x0 + 0.72 * m.headLength, m.headDrop - 0.4 * m.headHeight);
+    const QPointF shine(x0 + 0.74 * m.headLength, m.headDrop - 0.34 * m.headHeight);
     const double rx = std::max(0.9, 0.085 * m.headLength);
     const double ry = std::max(0.7, 0.075 * m.headHeight);
     p.setBrush(QColor(255, 255, 255, 90));
@@ -183,9 +184,10 @@ QImage drawMatch() {
     QImage image = whitePage(107, 31);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    // Stick from column 6, 12 pixels thick around row 13.5; the head ends at column 99, rows 6 to 24.
-    p.translate(6.5, 13.5);
-    paintMatch(p, {92.5, 12, 26, 18, 1.5, 1.0});
+    // Stick from column 6, 12 pixels thick around row 12.5; the head ends at column 99 and hangs
+    // 2.5 pixels below the axis, rows 6 to 24.
+    p.translate(6.5, 12.5);
+    paintMatch(p, {92.5, 12, 26, 18, 2.5, 1.0});
     p.end();
     return image.convertToFormat(QImage::Format_RGB888);
 }
@@ -670,27 +672,81 @@ QByteArray drawBurningMatchSvg() {
 bool isWhite(QRgb c) {
     return qRed(c) > 250 && qGreen(c) > 250 && qBlue(c) > 250;
 }
-bool isCrimson(QRgb c) {
-    return qRed(c) >= 110 && qGreen(c) * 2 < qRed(c) && qBlue(c) * 2 < qRed(c);
+// The head's red, from its highlight-lit crimson down to its dark outline.
+bool isHeadRed(QRgb c) {
+    return qRed(c) >= 60 && qGreen(c) * 2 < qRed(c) && qBlue(c) * 2 < qRed(c);
 }
 
-// The window shows the match in four orientations, cropped to its top-left 101 x 29 pixels: the drawing
-// has to keep to columns 6..100 and rows 2..28, with its head at the right.
+// The four ways the window turns the drawing, with the side the head must show on and whether it must
+// hang below the stick's axis or rise above it.
+struct Orientation {
+    const char* name;
+    bool mirrorX, mirrorY;
+    bool headRight, headBelow;
+};
+constexpr std::array<Orientation, 4> orientations{{
+    {"as drawn", false, false, true, true},
+    {"mirrored", true, false, false, true},
+    {"turned through 180 degrees", true, true, false, false},
+    {"flipped", false, true, true, false},
+}};
+
+std::string rowText(double row) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", row);
+    return text;
+}
+
+// Each orientation is shown cropped to its top-left 101 x 29 pixels: the whole match has to stay inside,
+// with its head on the expected side and at least a pixel below (or above) the stick's axis.
 std::vector<std::string> matchProblems(const QImage& match) {
+    constexpr int shownWidth = 101, shownHeight = 29;
     std::vector<std::string> problems;
-    int strays = 0, crimsonLeft = 0, crimsonRight = 0;
-    for (int y = 0; y < match.height(); ++y) {
-        for (int x = 0; x < match.width(); ++x) {
-            const QRgb c = match.pixel(x, y);
-            if (!isWhite(c) && (x < 6 || x > 100 || y < 2 || y > 28)) ++strays;
-            if (isCrimson(c) && x < match.width() / 2) ++crimsonLeft;
-            if (isCrimson(c) && x >= match.width() * 2 / 3) ++crimsonRight;
+    for (const auto& o : orientations) {
+        const QImage shown = match.mirrored(o.mirrorX, o.mirrorY);
+        const std::string in = std::string(" (") + o.name + ")";
+        int strays = 0, red = 0;
+        double redX = 0;
+        int headTop = shown.height(), headBottom = -1;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb c = shown.pixel(x, y);
+                if (!isWhite(c) && (x >= shownWidth || y >= shownHeight)) ++strays;
+                if (!isHeadRed(c)) continue;
+                ++red;
+                redX += x;
+                headTop = std::min(headTop, y);
+                headBottom = std::max(headBottom, y);
+            }
         }
+        if (strays) problems.push_back(std::to_string(strays) + " coloured pixels cut off by the box" + in);
+        if (red < 250) {
+            problems.push_back("only " + std::to_string(red) + " red pixels for the head" + in);
+            continue;
+        }
+        const bool headRight = redX / red > shown.width() / 2.0;
+        if (headRight != o.headRight)
+            problems.push_back(std::string("the head is on the ") + (headRight ? "right" : "left") + in);
+
+        // The stick's axis, midway between its outline's top and bottom rows, taken at the bare end's
+        // half of the picture, where no red is.
+        int stickTop = shown.height(), stickBottom = -1;
+        const int from = o.headRight ? 0 : shown.width() / 2;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = from; x < from + shown.width() / 2; ++x) {
+                if (isWhite(shown.pixel(x, y))) continue;
+                stickTop = std::min(stickTop, y);
+                stickBottom = std::max(stickBottom, y);
+            }
+        }
+        const double axis = (stickTop + stickBottom) / 2.0;
+        const double head = (headTop + headBottom) / 2.0;
+        const double drop = o.headBelow ? head - axis : axis - head;
+        if (drop < 1)
+            problems.push_back("the head's middle (row " + rowText(head) + ") is not " +
+                               (o.headBelow ? "below" : "above") + " the stick's axis (row " + rowText(axis) +
+                               ")" + in);
     }
-    if (strays) problems.push_back(std::to_string(strays) + " coloured pixels in the cropped margin");
-    if (crimsonLeft) problems.push_back(std::to_string(crimsonLeft) + " crimson pixels in the left half");
-    if (crimsonRight < 250)
-        problems.push_back("only " + std::to_string(crimsonRight) + " crimson pixels on the right");
     return problems;
 }
 
