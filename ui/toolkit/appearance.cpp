@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -20,10 +21,31 @@ QColor colourOf(Rgb rgb) {
     return QColor(rgb.r, rgb.g, rgb.b);
 }
 
-// Black or white, whichever stands out more on the face (relative luminance).
-QColor captionColourOn(const QColor& face) {
-    const double luminance = 0.2126 * face.redF() + 0.7152 * face.greenF() + 0.0722 * face.blueF();
-    return luminance > 0.35 ? Qt::black : Qt::white;
+// Relative luminance and contrast ratio as WCAG 2 defines them.
+double luminance(const QColor& colour) {
+    auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The system's caption colour where it reads on the face (4.5:1, the WCAG level for text), else white.
+QColor captionColourOn(const QColor& face, const QColor& systemCaption) {
+    return contrast(systemCaption, face) >= 4.5 ? systemCaption : QColor(Qt::white);
+}
+
+QColor mixed(const QColor& from, const QColor& to, double amount) {
+    auto mix = [amount](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * amount)); };
+    return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue()));
+}
+
+// Black has no darker shade.
+bool tooDarkToDarken(const QColor& colour) {
+    return luminance(colour) < 0.03;
 }
 
 }  // namespace
@@ -55,8 +77,10 @@ void applyColours(QWidget& widget, Kind kind, const Colours& colours) {
             break;
         case Kind::CommandButton:
             if (colours.background) {
-                palette.setColor(QPalette::Button, colourOf(*colours.background));
-                palette.setColor(QPalette::ButtonText, captionColourOn(colourOf(*colours.background)));
+                const QColor face = colourOf(*colours.background);
+                palette.setColor(QPalette::Button, face);
+                palette.setColor(QPalette::ButtonText,
+                                 captionColourOn(face, palette.color(QPalette::ButtonText)));
             }
             break;
         case Kind::Label:
@@ -69,6 +93,16 @@ void applyColours(QWidget& widget, Kind kind, const Colours& colours) {
             break;
     }
     widget.setPalette(palette);
+}
+
+QColor faceShade(const QColor& face, const QColor& caption, double amount) {
+    // Away from the caption, so that it reads at least as well as on the face itself.
+    const bool lighten = luminance(caption) < luminance(face) || tooDarkToDarken(face);
+    return mixed(face, lighten ? QColor(Qt::white) : QColor(Qt::black), amount);
+}
+
+QColor faceEdge(const QColor& face) {
+    return mixed(face, tooDarkToDarken(face) ? QColor(Qt::white) : QColor(Qt::black), 0.5);
 }
 
 void paintBackground(QWidget& widget, Rgb colour) {

@@ -5,6 +5,7 @@
 
 // Fonts, colours and pictures of the controls.
 
+#include <QColor>
 #include <QFont>
 #include <QIcon>
 #include <QImage>
@@ -22,7 +23,13 @@ void registerFontSubstitutes();
 
 QFont fontFor(const Font& font);
 
+// A button's background colour becomes its face colour; its caption keeps the system's colour unless
+// that would not read on the face, and then turns white.
 void applyColours(QWidget& widget, Kind kind, const Colours& colours);
+// Shades of a flat button face, for the mouse over it and a press: the face mixed by amount (0 to 1)
+// towards white or black, whichever keeps the caption as readable; and the face's edge.
+QColor faceShade(const QColor& face, const QColor& caption, double amount);
+QColor faceEdge(const QColor& face);
 void paintBackground(QWidget& widget, Rgb colour);
 
 // The picture of a resource path in one of its four orientations; decoded once per path.

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "toolkit/appearance.h"
 #include "toolkit/design.h"
 
 namespace toolkit {
@@ -131,16 +132,36 @@ QPalette sharedPalette(const QPalette& palette) {
 
 }  // namespace
 
+void WrappingButton::setFlatFace(bool flat) {
+    flatFace_ = flat;
+    if (flat) setAttribute(Qt::WA_Hover);  // its face changes under the mouse, whatever the style
+}
+
 void WrappingButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    option.palette = sharedPalette(option.palette);
     const QString caption = option.text;
     option.text.clear();
-    painter.drawControl(QStyle::CE_PushButton, option);
+    const QColor captionColour = palette().color(QPalette::ButtonText);
+    if (flatFace_) {
+        // Exactly the face colour: the style would shade it into a gradient of lighter colours. Painted
+        // here, it leaves nothing in the style's pixmap cache either.
+        const QColor face = palette().color(QPalette::Button);
+        const double shade = isDown() ? 0.4 : (option.state & QStyle::State_MouseOver) ? 0.2 : 0.0;
+        painter.fillRect(rect(), faceShade(face, captionColour, shade));
+        painter.setPen(faceEdge(face));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        if (option.state & QStyle::State_HasFocus) {
+            painter.setPen(QPen(captionColour, 1, Qt::DotLine));
+            painter.drawRect(rect().adjusted(3, 3, -4, -4));
+        }
+    } else {
+        option.palette = sharedPalette(option.palette);
+        painter.drawControl(QStyle::CE_PushButton, option);
+    }
     const QRect inside = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.setPen(captionColour);
     painter.drawText(inside, Qt::AlignCenter | Qt::TextWordWrap, caption);
 }
 

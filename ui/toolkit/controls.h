@@ -102,12 +102,18 @@ class LimitedTextEdit final : public QTextEdit {
 };
 
 // A push button that wraps its caption; text() stays the caption, so accessibility reads it.
+// With a flat face it is painted in exactly its palette's Button colour, a shade of it under the mouse and
+// when pressed, instead of the style's shaded face.
 class WrappingButton final : public QPushButton {
   public:
     using QPushButton::QPushButton;
+    void setFlatFace(bool flat);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    bool flatFace_ = false;
 };
 
 // Draws its picture at the picture's own size from the inside's top-left corner, cut off at the edges.

@@ -55,10 +55,12 @@ QWidget* makeTextBox(QWidget* parent, const ControlDesign& row) {
     return box;
 }
 
-QWidget* makeButton(QWidget* parent, const ControlDesign&) {
+QWidget* makeButton(QWidget* parent, const ControlDesign& row) {
     auto* button = new WrappingButton(parent);
     button->setAutoDefault(false);
     button->setDefault(false);
+    // A button with a colour of its own shows exactly that colour; the others keep the style's face.
+    button->setFlatFace(row.colours.background.has_value());
     return button;
 }
 
