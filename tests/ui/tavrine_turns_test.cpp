@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QWindow>
 #include <functional>
 #include <initializer_list>
@@ -297,6 +302,90 @@ INSTANTIATE_TEST_SUITE_P(Names, TavrineName,
                          testing::Values(NameCase{"ordinary", "Zoé"}, NameCase{"empty", ""},
                                          NameCase{"blanks_around", "  Zoé  "}),
                          caseName<NameCase>);
+
+// ---- A name longer than a line: every letter shows inside the multi-line boxes ----
+
+// The letters of a multi-line box that lie inside it as it is scrolled now, from side to side and from
+// top to bottom, by the lines the document laid out; as positions in the box's text.
+std::set<int> lettersInside(QTextEdit& box) {
+    std::set<int> inside;
+    const QRect area = box.viewport()->rect();
+    const QPointF scrolled(box.horizontalScrollBar()->value(), box.verticalScrollBar()->value());
+    QTextDocument& document = *box.document();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QPointF at = document.documentLayout()->blockBoundingRect(block).topLeft() - scrolled;
+        const QTextLayout& layout = *block.layout();
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            const QRectF rect = line.naturalTextRect().translated(at);
+            if (rect.top() < area.top() || rect.bottom() > area.bottom() + 1) continue;
+            for (int p = line.textStart(); p < line.textStart() + line.textLength(); ++p) {
+                const double left = at.x() + line.cursorToX(p), right = at.x() + line.cursorToX(p + 1);
+                if (left >= area.left() && right <= area.right() + 1) inside.insert(block.position() + p);
+            }
+        }
+    }
+    return inside;
+}
+
+struct LongNameCase {
+    std::string name;
+    std::vector<float> draws;
+    std::function<void(MainWindow&)> reach;
+    // Else the box is too low for all the lines at its font, and the caret brings the lower ones up.
+    bool allAtOnce;
+    friend void PrintTo(const LongNameCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TavrineLongName : public testing::TestWithParam<LongNameCase> {};
+
+TEST_P(TavrineLongName, ShowsEveryLetterInsideTheBox) {
+    const LongNameCase& c = GetParam();
+    std::string player;
+    while (player.size() < 120) player += "Abcdefghijklmnopqrstuvwxyz";
+    player.resize(120);
+    MainWindow window(c.draws);
+    window.typeName(player);
+    c.reach(window);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    auto* box = control<QTextEdit>(window.form(), c.name.c_str());
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isVisible());
+    const int from = static_cast<int>(box->toPlainText().indexOf(QString::fromStdString(player)));
+    ASSERT_GE(from, 0) << "the name is not in " << c.name;
+    std::set<int> seen = lettersInside(*box);
+    auto missing = [&] {
+        int count = 0;
+        for (int p = from; p < from + 120; ++p) count += seen.count(p) ? 0 : 1;
+        return count;
+    };
+    if (c.allAtOnce) {
+        EXPECT_EQ(missing(), 0) << "letters of the name out of sight";
+    }
+
+    // Down, line after line, from the top: every letter comes inside the box.
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+    for (int line = 0; line < 12; ++line) {
+        QTest::keyClick(box, Qt::Key_Down);
+        const std::set<int> now = lettersInside(*box);
+        seen.insert(now.begin(), now.end());
+    }
+    EXPECT_EQ(missing(), 0) << "letters of the name never in sight";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, TavrineLongName,
+    testing::Values(LongNameCase{"Accueil", {}, [](MainWindow& w) { w.press("Envoi"); }, true},
+                    LongNameCase{"Victoire", fourLowDraws,
+                                 [](MainWindow& w) {
+                                     w.press("Envoi");
+                                     w.press("PC");
+                                     w.play(toOneLeftPlayerToMove);
+                                     w.play(J("1"));
+                                 },
+                                 false}),
+    caseName<LongNameCase>);
 
 // ---- A refused entry: the real message box, then the same turn again ----
 

@@ -275,7 +275,6 @@ TEST_F(ToolkitTest, MultiLineTextBoxWrapsLongTextAtItsWidth) {
 
     const QTextOption option = box->document()->defaultTextOption();
     EXPECT_TRUE(option.alignment() & Qt::AlignHCenter);
-    EXPECT_EQ(option.wrapMode(), QTextOption::WordWrap);
 
     const std::string text = "un deux trois quatre cinq six sept huit neuf dix onze douze treize quatorze";
     form.textBox("Text").setText(text);
@@ -283,8 +282,14 @@ TEST_F(ToolkitTest, MultiLineTextBoxWrapsLongTextAtItsWidth) {
     const QTextLayout* layout = box->document()->firstBlock().layout();
     ASSERT_NE(layout, nullptr);
     EXPECT_GE(layout->lineCount(), 2);
-    for (int i = 0; i < layout->lineCount(); ++i)
+    for (int i = 0; i < layout->lineCount(); ++i) {
         EXPECT_LE(layout->lineAt(i).naturalTextWidth(), box->viewport()->width()) << "line " << i;
+        // Words that fit on a line are never cut: each line but the first begins a word.
+        const auto start = static_cast<std::size_t>(layout->lineAt(i).textStart());
+        if (i > 0) {
+            EXPECT_EQ(text[start - 1], ' ') << "line " << i << " cuts a word";
+        }
+    }
     EXPECT_EQ(form.textBox("Text").text(), text) << "wrapping only shows the text on several lines";
 }
 

@@ -44,7 +44,8 @@ QWidget* makeTextBox(QWidget* parent, const ControlDesign& row) {
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setLineWrapMode(QTextEdit::WidgetWidth);
         QTextOption option(Qt::AlignHCenter);
-        option.setWrapMode(QTextOption::WordWrap);
+        // A word longer than the line breaks at the box's edge instead of running on out of sight.
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         box->document()->setDefaultTextOption(option);
         return box;
     }
