@@ -5,6 +5,7 @@
 // colours, the focus order, the match pictures, and the end of the program when it is closed.
 #include <QApplication>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
@@ -471,6 +472,7 @@ TEST_F(TavrineLayout, FocusChainFollowsTheTabIndexes) {
 struct HeadRow {
     const char* name;
     bool headRight;
+    bool headBelow;  // hangs below the stick's axis, as drawn; rises above it when turned or flipped
 };
 
 void PrintTo(const HeadRow& row, std::ostream* out) {
@@ -479,18 +481,21 @@ void PrintTo(const HeadRow& row, std::ostream* out) {
 
 class TavrineLayoutMatchHead : public TavrineLayout, public ::testing::WithParamInterface<HeadRow> {};
 
-TEST_P(TavrineLayoutMatchHead, ShowsTheCrimsonHeadOnItsSide) {
+TEST_P(TavrineLayoutMatchHead, ShowsTheCrimsonHeadOnItsSideAndItsHalf) {
     const HeadRow& row = GetParam();
     QWidget* box = named(row.name);
     ASSERT_NE(box, nullptr);
     box->show();
     const QImage seen = rendered(*box);
     int left = seen.width(), right = -1, count = 0;
+    int headTop = seen.height(), headBottom = -1;
     for (int y = 0; y < seen.height(); ++y) {
         for (int x = 0; x < seen.width(); ++x) {
             if (!isCrimson(seen.pixel(x, y))) continue;
             left = std::min(left, x);
             right = std::max(right, x);
+            headTop = std::min(headTop, y);
+            headBottom = std::max(headBottom, y);
             ++count;
         }
     }
@@ -500,18 +505,34 @@ TEST_P(TavrineLayoutMatchHead, ShowsTheCrimsonHeadOnItsSide) {
         EXPECT_GT(left, middle) << "head from x=" << left << " to x=" << right;
     else
         EXPECT_LT(right, middle) << "head from x=" << left << " to x=" << right;
+
+    // The stick's axis: midway between its top and bottom edges, in the bare end's half of the inside.
+    const QRect inside = qobject_cast<QFrame*>(box)->contentsRect();
+    int stickTop = seen.height(), stickBottom = -1;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if ((x < middle) != row.headRight || seen.pixel(x, y) == white) continue;
+            stickTop = std::min(stickTop, y);
+            stickBottom = std::max(stickBottom, y);
+        }
+    }
+    ASSERT_GE(stickBottom, stickTop) << "no stick drawn";
+    const double axis = (stickTop + stickBottom) / 2.0, head = (headTop + headBottom) / 2.0;
+    const double drop = row.headBelow ? head - axis : axis - head;
+    EXPECT_GE(drop, 1) << "head's middle at y=" << head << ", stick's axis at y=" << axis;
 }
 
-constexpr bool headRight = true, headLeft = false;
+constexpr bool headRight = true, headLeft = false, below = true, above = false;
 
 INSTANTIATE_TEST_SUITE_P(Table, TavrineLayoutMatchHead,
-                         ::testing::Values(HeadRow{"Al1", headLeft}, HeadRow{"Al2", headRight},
-                                           HeadRow{"Al3", headRight}, HeadRow{"Al4", headRight},
-                                           HeadRow{"Al5", headLeft}, HeadRow{"Al6", headLeft},
-                                           HeadRow{"Al7", headRight}, HeadRow{"Al8", headRight},
-                                           HeadRow{"Al9", headRight}, HeadRow{"Al10", headLeft},
-                                           HeadRow{"Al11", headRight}, HeadRow{"Al12", headLeft},
-                                           HeadRow{"Al13", headLeft}, HeadRow{"Al14", headRight}),
+                         ::testing::Values(HeadRow{"Al1", headLeft, above}, HeadRow{"Al2", headRight, below},
+                                           HeadRow{"Al3", headRight, below}, HeadRow{"Al4", headRight, above},
+                                           HeadRow{"Al5", headLeft, below}, HeadRow{"Al6", headLeft, above},
+                                           HeadRow{"Al7", headRight, above}, HeadRow{"Al8", headRight, below},
+                                           HeadRow{"Al9", headRight, below}, HeadRow{"Al10", headLeft, below},
+                                           HeadRow{"Al11", headRight, above},
+                                           HeadRow{"Al12", headLeft, below}, HeadRow{"Al13", headLeft, above},
+                                           HeadRow{"Al14", headRight, below}),
                          caseName<HeadRow>);
 
 // Al7 is wider than the drawing: all of it shows, then the box's own background.
