@@ -5,7 +5,8 @@
 # Two games of the real program on its own Xvfb, driven by real X input: a lost game with one refused
 # entry, OUI, a second lost game, NON. Passes when each window appears at its step and the program
 # exits with status 0. Usage: two_games.sh PATH_OF_THE_PROGRAM
-# E2E_SHOTS=DIR keeps screenshots there, during and at the end of each game (needs ImageMagick's import).
+# E2E_SHOTS=DIR keeps screenshots there: at load, after Validation, during and at the end of each game
+# (needs ImageMagick's import).
 set -euo pipefail
 
 program=${1:?usage: two_games.sh PATH_OF_THE_PROGRAM}
@@ -111,6 +112,7 @@ one_game() {
     local number=$1 name=$2
     step="game $number: waiting for the main window"
     wait_for_window "Stratégie mathématique" >/dev/null
+    screenshot "loaded-$number"
     if [ -n "$name" ]; then
         step="game $number: typing the name"
         joueur
@@ -118,6 +120,7 @@ one_game() {
     fi
     step="game $number: Validation, then TOI"
     validation
+    screenshot "after-validation-$number"
     toi
     for move in 1 2 3 4 5; do
         if [ "$number" = 1 ] && [ "$move" = 1 ]; then
