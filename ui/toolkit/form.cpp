@@ -16,6 +16,7 @@
 #include <stdexcept>
 
 #include "toolkit/appearance.h"
+#include "toolkit/placement.h"
 
 namespace toolkit {
 
@@ -178,6 +179,7 @@ void Form::nameForAccessibility(const AccessibleNames& names) {
 }
 
 void Form::showForm() {
+    placeOnScreen(*this, geometry());
     show();
     raise();
     activateWindow();

@@ -9,11 +9,13 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 #include "toolkit/appearance.h"
+#include "toolkit/placement.h"
 #ifdef ALLUMETTES_FIRST_FRAME_PROBE
 #include "toolkit/first_frame.h"
 #endif
@@ -27,6 +29,7 @@ QtMessageHandler previousHandler = nullptr;
 
 struct HeldMessage {
     QtMsgType type;
+    QString category;
     QString text;
 };
 std::vector<HeldMessage>& heldMessages() {
@@ -34,16 +37,51 @@ std::vector<HeldMessage>& heldMessages() {
     return held;
 }
 
-// While the application object is being made, Qt's only fatal error is a display it cannot reach: say so
-// in one line. Its other messages wait, and are told once the application stands.
-void noDisplayHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
+// Whether Qt found its platform but no display answered there: the X server or the Wayland compositor
+// named by the environment is not running, or not reachable from here.
+bool noDisplayReached(const std::vector<HeldMessage>& held) {
+    return std::any_of(held.begin(), held.end(), [](const HeldMessage& m) {
+        return (m.category == QLatin1String("qt.qpa.xcb") &&
+                m.text.startsWith(QLatin1String("could not connect"))) ||
+               (m.category == QLatin1String("qt.qpa.wayland") &&
+                m.text.contains(QLatin1String("wl_display")));
+    });
+}
+
+// While the application object is being made, Qt's messages wait, and are told once the application
+// stands. A fatal one ends the program: a display that cannot be reached is said in one line; any other
+// cause is Qt's to tell, after our line, with what it said before.
+void noDisplayHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type != QtFatalMsg) {
-        heldMessages().push_back({type, message});
+        heldMessages().push_back({type, QString::fromLatin1(context.category), message});
         return;
     }
-    std::fprintf(stderr, "%s : impossible d'ouvrir une fenêtre, aucun écran n'est joignable.\n", program);
+    if (noDisplayReached(heldMessages())) {
+        std::fprintf(stderr, "%s : impossible d'ouvrir une fenêtre, aucun écran n'est joignable.\n", program);
+        std::_Exit(1);
+    }
+    std::fprintf(stderr, "%s : impossible d'ouvrir une fenêtre, Qt en donne la raison :\n", program);
+    for (const auto& held : heldMessages()) std::fprintf(stderr, "%s\n", qPrintable(held.text));
+    std::fprintf(stderr, "%s\n", qPrintable(message.trimmed()));
     std::_Exit(1);
 }
+
+// Centred on its window, then kept on the screen like the windows.
+class CentredMessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);  // gives the box its final size
+        const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+        if (!owner) return;
+        const QRect around = owner->geometry();
+        const QPoint centred(around.x() + (around.width() - width()) / 2,
+                             around.y() + (around.height() - height()) / 2);
+        placeOnScreen(*this, QRect(centred, size()));
+    }
+};
 
 bool envSet(const char* name) {
     const char* value = std::getenv(name);
@@ -55,7 +93,7 @@ void messageBox(QWidget* parent, const std::string& prompt, const std::string& t
     // A form's message box breaks lines at CR LF; a Qt label breaks them at LF alone.
     QString text = QString::fromStdString(prompt);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), text, QMessageBox::Ok, parent);
+    CentredMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setIcon(QIcon());  // "no icon" holds for the button too
     box.exec();

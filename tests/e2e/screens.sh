@@ -1,0 +1,275 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# One game of the real program on a screen of a given size, on its own Xvfb, with or without a window
+# manager: the main window, both refusal boxes and the replay dialog must each lie wholly inside the
+# screen, at their own places when they fit there, otherwise pushed just against the edge they crossed,
+# or with their top-left corner at the screen's when they are larger than it. On 1280x1024 at scale 1 the
+# turn button is also double-clicked in both turns and clicked twice slowly: one move per double-click,
+# two for the slow clicks, and never a refusal box.
+# Usage: screens.sh PROGRAM WIDTHxHEIGHT SCALE none|openbox
+set -euo pipefail
+
+program=${1:?usage: screens.sh PROGRAM WIDTHxHEIGHT SCALE none|openbox}
+size=${2:?} scale=${3:?} manager=${4:?}
+[ -x "$program" ] || { echo "FAIL: $program is not an executable program" >&2; exit 2; }
+screen_w=${size%x*} screen_h=${size#*x}
+
+step="starting Xvfb"
+xvfb_pid="" manager_pid="" program_pid=""
+output=$(mktemp)
+
+finish() {
+    local status=$? pid
+    for pid in $program_pid $manager_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
+    done
+    if [ "$status" -ne 0 ]; then
+        echo "FAIL ($size, scale $scale, $manager) at step: $step" >&2
+        [ -s "$output" ] && { echo "--- the program's output:" >&2; cat "$output" >&2; }
+    fi
+    rm -f "$output"
+    exit "$status"
+}
+trap finish EXIT
+trap 'exit 1' INT TERM
+
+fail() {
+    echo "$1" >&2
+    exit 1
+}
+
+# Our own display, so that nothing else on the machine is driven by mistake.
+display=""
+for attempt in $(seq 0 199); do
+    n=$((300 + ($$ + attempt) % 200))
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        if DISPLAY=":$n" timeout 2 xdotool getdisplaygeometry >/dev/null 2>&1; then
+            display=":$n"
+            break 2
+        fi
+        sleep 0.1
+    done
+    kill "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=""
+done
+[ -n "$display" ] || fail "no free display for Xvfb"
+export DISPLAY=$display
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR
+[ "$scale" = 1 ] || export QT_SCALE_FACTOR=$scale
+
+if [ "$manager" = openbox ]; then
+    step="starting the window manager"
+    openbox --sm-disable >/dev/null 2>&1 &
+    manager_pid=$!
+    for _ in $(seq 50); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+fi
+
+# Waits for a shown window whose title matches; prints its id.
+wait_window() {
+    local found
+    found=$(timeout 10 xdotool search --sync --onlyvisible --name "$1") ||
+        fail "no window titled like \"$1\" appeared"
+    echo "${found%%$'\n'*}"
+}
+
+wait_gone() {
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    fail "the window titled like \"$1\" did not go away"
+}
+
+no_refusal() {
+    sleep 0.3
+    if xdotool search --onlyvisible --name "^(Erreur|Mauvaise entrée)$" >/dev/null 2>&1; then
+        fail "a refusal box came up at: $step"
+    fi
+}
+
+# A window's client area on the screen and its frame, in screen pixels, into x y w h and the frame's
+# left right top bottom. Read until two readings 0.2 s apart agree, since the program may place a window
+# once more when the window manager has framed it.
+x=0 y=0 w=0 h=0 left=0 right=0 top=0 bottom=0
+framed_geometry() {
+    local id=$1 previous="" now extents
+    for _ in $(seq 25); do
+        now=$(xwininfo -id "$id" |
+            awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2}
+                 END{print x, y, w, h}')
+        extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ',')
+        now="$now ${extents:-0 0 0 0}"
+        if [ "$now" = "$previous" ]; then
+            read -r x y w h left right top bottom <<<"$now"
+            return
+        fi
+        previous=$now
+        sleep 0.2
+    done
+    fail "window $id kept moving: $now"
+}
+
+near() { local d=$(($1 - $2)); [ "${d#-}" -le "$3" ]; }
+
+# Checks one axis of a window: its frame lies inside the screen; at the wanted start when that fits,
+# else against the far edge when the window fits at all, else at the near edge. Within `slack` pixels:
+# a scaled window's frame and a centred box fall on half pixels.
+check_axis() {
+    local what=$1 axis=$2 start=$3 length=$4 before=$5 after=$6 wanted=$7 screen=$8 slack=$9
+    local frame_start=$((start - before)) frame_length=$((before + length + after))
+    local wanted_frame=$((wanted - before))
+    [ "$frame_start" -ge 0 ] && { [ $((frame_start + frame_length)) -le "$screen" ] || [ "$frame_length" -gt "$screen" ]; } ||
+        fail "$what: its frame from $frame_start, $frame_length long, leaves the screen along $axis ($screen)"
+    if [ "$frame_length" -gt "$screen" ]; then
+        [ "$frame_start" -eq 0 ] ||
+            fail "$what is larger than the screen along $axis but its frame starts at $frame_start, not 0"
+    elif [ "$wanted_frame" -ge 0 ] && [ $((wanted_frame + frame_length)) -le "$screen" ]; then
+        near "$start" "$wanted" "$slack" || fail "$what fits at its place along $axis ($wanted) but lies at $start"
+    elif [ "$wanted_frame" -lt 0 ]; then
+        near "$frame_start" 0 "$slack" ||
+            fail "$what should rest against the start along $axis, its frame starts at $frame_start"
+    else
+        near $((frame_start + frame_length)) "$screen" "$slack" ||
+            fail "$what should rest against the end along $axis ($screen), its frame ends at $((frame_start + frame_length))"
+    fi
+}
+
+# check_place WHAT ID WANTED_X WANTED_Y SLACK (client area, screen pixels); leaves the geometry in x y w h.
+check_place() {
+    local what=$1 id=$2 wanted_x=$3 wanted_y=$4 slack=$5
+    framed_geometry "$id"
+    check_axis "$what" x "$x" "$w" "$left" "$right" "$wanted_x" "$screen_w" "$slack"
+    check_axis "$what" y "$y" "$h" "$top" "$bottom" "$wanted_y" "$screen_h" "$slack"
+    if [ "$size" = 1280x1024 ] && [ "$scale" = 1 ] && [ "$slack" = 0 ]; then
+        [ "$x,$y" = "$wanted_x,$wanted_y" ] || fail "$what lies at $x,$y instead of its place $wanted_x,$wanted_y"
+    fi
+}
+
+# Pixels of the design at this scale.
+px() { echo $(($1 * scale)); }
+
+# The main window's client area, once placed.
+main_x=0 main_y=0 main_w=0 main_h=0
+
+# Clicks the middle of the part of a control (place and size in the main window) that is on the screen;
+# returns 1 when none of it is.
+click_main() {
+    local left=$((main_x + $(px "$1"))) top=$((main_y + $(px "$2")))
+    local right=$((left + $(px "$3"))) bottom=$((top + $(px "$4")))
+    [ "$right" -gt "$screen_w" ] && right=$screen_w
+    [ "$bottom" -gt "$screen_h" ] && bottom=$screen_h
+    [ "$left" -lt "$right" ] && [ "$top" -lt "$bottom" ] || return 1
+    timeout 10 xdotool mousemove $(((left + right) / 2)) $(((top + bottom) / 2)) click "${5:-1}"
+    sleep 0.2
+}
+entree_reachable() { [ $((main_x + $(px 640))) -lt "$screen_w" ] && [ $((main_y + $(px 240))) -lt "$screen_h" ]; }
+entree_rect=(640 240 97 65)
+
+type_text() {
+    timeout 10 xdotool type --delay 30 "$1"
+    sleep 0.2
+}
+
+# The turn button on the player's turn, with the entry already typed: a click, or where the button is
+# off the screen, Tab from the entry box and the space bar.
+entree_player() {
+    if entree_reachable; then click_main "${entree_rect[@]}"; else
+        timeout 10 xdotool key Tab space
+        sleep 0.2
+    fi
+}
+# On the computer's turn the button still has the focus when the keyboard pressed it.
+entree_computer() {
+    if entree_reachable; then click_main "${entree_rect[@]}"; else
+        timeout 10 xdotool key space
+        sleep 0.2
+    fi
+}
+
+# Shows a refusal box and checks that it is centred on the main window or kept inside the screen.
+check_refusal() {
+    local entry=$1 title=$2
+    step="the refusal box \"$title\""
+    [ -n "$entry" ] && type_text "$entry"
+    entree_player
+    local box
+    box=$(wait_window "^$title\$")
+    framed_geometry "$box"
+    check_place "the box \"$title\"" "$box" $((main_x + (main_w - w) / 2)) $((main_y + (main_h - h) / 2)) "$scale"
+    timeout 10 xdotool windowfocus --sync "$box"
+    timeout 10 xdotool key Return
+    wait_gone "^$title\$"
+}
+
+step="starting the program"
+"$program" >"$output" 2>&1 &
+program_pid=$!
+
+step="the main window"
+main=$(wait_window "Stratégie mathématique")
+check_place "the main window" "$main" "$(px 454)" "$(px 178)" $((scale - 1))
+main_x=$x main_y=$y main_w=$w main_h=$h
+
+step="Validation, then TOI"
+click_main 424 8 89 25 || fail "Validation is off the screen"
+click_main 16 288 49 33 || fail "TOI is off the screen"
+
+check_refusal 3 Erreur
+check_refusal "" "Mauvaise entrée"
+
+# TOI, then 1 each time: the computer takes 2 four times and then the last match.
+for round in 1 2 3 4 5; do
+    type_text 1
+    if [ "$size" = 1280x1024 ] && [ "$scale" = 1 ] && [ "$round" -le 2 ]; then
+        # XTest presses 50 ms apart are one double-click; 0.7 s apart, two clicks.
+        step="round $round: double-click on the player's turn"
+        timeout 10 xdotool mousemove $((main_x + 688)) $((main_y + 272)) click --repeat 2 --delay 50 1
+        no_refusal
+        step="round $round: double-click on the computer's turn"
+        timeout 10 xdotool click --repeat 2 --delay 50 1
+        no_refusal
+        continue
+    fi
+    if [ "$size" = 1280x1024 ] && [ "$scale" = 1 ] && [ "$round" = 3 ]; then
+        step="round $round: two slow clicks"
+        timeout 10 xdotool mousemove $((main_x + 688)) $((main_y + 272)) click 1 sleep 0.7 click 1
+        no_refusal
+        continue
+    fi
+    step="round $round: the player's move"
+    entree_player
+    no_refusal
+    step="round $round: the computer's move"
+    entree_computer
+    no_refusal
+done
+
+step="Suite ou FIN"
+click_main 632 8 105 25 || fail "Suite ou FIN is off the screen"
+dialog=$(wait_window "Rejouer une partie")
+wait_gone "Stratégie mathématique"
+check_place "the replay dialog" "$dialog" "$(px 170)" "$(px 357)" $((scale - 1))
+
+step="NON"
+timeout 10 xdotool mousemove $((x + $(px 144) + $(px 57) / 2)) $((y + $(px 96) + $(px 41) / 2)) click 1
+step="waiting for the program to end"
+for _ in $(seq 100); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$program_pid" 2>/dev/null && fail "the program is still running after NON"
+status=0
+wait "$program_pid" || status=$?
+program_pid=""
+[ "$status" -eq 0 ] || fail "the program exited with status $status"
+echo "PASS: $size at scale $scale, $manager: every window inside the screen, one game to its end"

@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Where a top-level window opens: at its own place when it fits there, or moved just enough to be seen.
+
+#include <QMargins>
+#include <QRect>
+
+class QWidget;
+
+namespace toolkit {
+
+// The client area's place for a window that wants `client`, with `frame` around it (title bar and
+// borders), inside `area`: `client` itself when the framed window lies inside; otherwise moved by the least
+// distance that puts it inside. Along a side where the framed window is longer than the area, its top or
+// left edge goes to the area's, so that the title bar and the controls near it stay in reach.
+QRect keptInside(const QRect& client, const QMargins& frame, const QRect& area);
+
+// Places a window that is about to be shown, so that its client area is at `wanted` or kept inside the
+// available area of the screen holding that place (or of the primary screen). The frame is not known
+// before a window manager has framed the window: it is taken from the windows framed so far, and the
+// window is placed once more when it is first drawn, framed.
+void placeOnScreen(QWidget& window, const QRect& wanted);
+
+}  // namespace toolkit
