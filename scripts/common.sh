@@ -15,10 +15,11 @@ BUILD_PACKAGES=(cmake make g++ qt6-base-dev libgtest-dev
 # packages with dpkg-shlibdeps; lintian is Debian's checker of the result.
 PACKAGE_PACKAGES=(dpkg-dev file lintian)
 # And the ones its tests drive the real window with (xprop, and xcb to close it as a window manager
-# does; xclip, python3 and xcb's DAMAGE and XTEST to make texts, paste them and time clicks), and check
-# the installed program, its package, its manual page and the licensing with (reuse reads git to leave
-# out what git ignores, such as the build folders).
-TEST_PACKAGES=(xvfb xauth xdotool x11-utils libxcb1-dev desktop-file-utils appstream "${PACKAGE_PACKAGES[@]}"
+# does; xclip, python3 and xcb's DAMAGE and XTEST to make texts, paste them and time clicks; openbox, a
+# light window manager, to frame the windows on screens of several sizes), and check the installed program,
+# its package, its manual page and the licensing with (reuse reads git to leave out what git ignores, such
+# as the build folders).
+TEST_PACKAGES=(xvfb xauth xdotool x11-utils openbox libxcb1-dev desktop-file-utils appstream "${PACKAGE_PACKAGES[@]}"
     reuse git man-db xclip pkg-config libxcb-damage0-dev libxcb-xtest0-dev python3
     clang-format clang libclang-rt-14-dev)  # the format check; the fuzz target, built with clang and its libFuzzer
 

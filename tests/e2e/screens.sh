@@ -40,26 +40,8 @@ fail() {
     exit 1
 }
 
-# Our own display, so that nothing else on the machine is driven by mistake.
-display=""
-for attempt in $(seq 0 199); do
-    n=$((300 + ($$ + attempt) % 200))
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 50); do
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        if DISPLAY=":$n" timeout 2 xdotool getdisplaygeometry >/dev/null 2>&1; then
-            display=":$n"
-            break 2
-        fi
-        sleep 0.1
-    done
-    kill "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=""
-done
-[ -n "$display" ] || fail "no free display for Xvfb"
-export DISPLAY=$display
+source "$(dirname "$0")/own_display.sh"
+start_own_display "$size" || fail "no free display for Xvfb"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR
 [ "$scale" = 1 ] || export QT_SCALE_FACTOR=$scale
 
