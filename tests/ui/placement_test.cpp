@@ -1,0 +1,157 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Where windows and message boxes open: at their own places when they fit on the screen, else moved just
+// enough to be wholly seen, or with their top-left corner kept in when they are larger than the screen.
+// The screen is a small one (640 x 480, see CMake), and offscreen windows have a frame of 2 pixels.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <ostream>
+
+#include "toolkit/design.h"
+#include "toolkit/form.h"
+#include "toolkit/placement.h"
+#include "toolkit/services.h"
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QPoint& p, std::ostream* os) { *os << "(" << p.x() << ", " << p.y() << ")"; }
+inline void PrintTo(const QRect& r, std::ostream* os) {
+    *os << "(" << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height() << ")";
+}
+QT_END_NAMESPACE
+
+namespace {
+
+struct KeptCase {
+    const char* name;
+    QRect client;
+    QMargins frame;
+    QRect area;
+    QRect expected;
+};
+
+std::ostream& operator<<(std::ostream& os, const KeptCase& c) { return os << c.name; }
+
+const QMargins bare{};
+const QMargins titled{1, 20, 1, 1};  // left, top, right, bottom: a title bar and thin borders
+const QRect large(0, 0, 1280, 1024);
+const QRect medium(0, 0, 1024, 768);
+const QRect small(0, 0, 640, 480);
+
+const KeptCase keptCases[] = {
+    {"fits: stays where it is", {454, 178, 743, 465}, bare, large, {454, 178, 743, 465}},
+    {"fits with its frame: stays", {454, 178, 743, 465}, titled, large, {454, 178, 743, 465}},
+    {"just fits against the corner: stays", {1, 20, 1278, 1003}, titled, large, {1, 20, 1278, 1003}},
+    {"over the right edge: left by the overflow", {454, 178, 743, 465}, bare, medium, {281, 178, 743, 465}},
+    {"the frame counts at the right edge", {454, 178, 743, 465}, titled, medium, {280, 178, 743, 465}},
+    {"over the bottom edge: up by the overflow", {170, 700, 259, 182}, titled, medium, {170, 585, 259, 182}},
+    {"over both: into the corner", {900, 700, 259, 182}, titled, medium, {764, 585, 259, 182}},
+    {"title bar above the screen: down until it shows", {100, 5, 259, 182}, titled, medium, {100, 20, 259, 182}},
+    {"left of the screen: right until the border shows", {-50, 100, 259, 182}, titled, medium, {1, 100, 259, 182}},
+    {"a panel along the top: below it", {100, 40, 259, 182}, titled, {0, 30, 1024, 738}, {100, 50, 259, 182}},
+    {"a second screen to the right: inside it", {1500, 100, 743, 465}, bare, {1280, 0, 800, 600},
+     {1337, 100, 743, 465}},
+    {"wider and taller than the screen: top-left corner at the screen's", {454, 178, 743, 465}, titled, small,
+     {1, 20, 743, 465}},
+    {"only wider: left edge at the screen's, up by the overflow", {454, 300, 743, 300}, titled, small,
+     {1, 179, 743, 300}},
+    {"only taller, and left of the screen: both corrected", {-20, 50, 300, 700}, titled, small,
+     {1, 20, 300, 700}},
+};
+
+class KeptInside : public ::testing::TestWithParam<KeptCase> {};
+
+TEST_P(KeptInside, MovesOnlyAsFarAsTheScreenRequires) {
+    const KeptCase& c = GetParam();
+    EXPECT_EQ(toolkit::keptInside(c.client, c.frame, c.area), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeptInside, ::testing::ValuesIn(keptCases));
+
+// A form of the given client area (pixels), with one button.
+toolkit::FormDesign formAt(int left, int top, int width, int height) {
+    const int t = toolkit::twipsPerPixel;
+    return {"Essai", "Essai", left * t, top * t, width * t, height * t, std::nullopt, {},
+            {{"bouton", toolkit::Kind::CommandButton, 0, 0, 0, 50 * t, 20 * t, true, "OK", {}, {}}}};
+}
+
+QRect screenArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+// Shows the form and lets it be placed, framed, and placed again.
+void showAndSettle(toolkit::Form& form) {
+    form.showForm();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTest::qWait(50);
+}
+
+TEST(FormPlacement, TheTestScreenIsTheSmallOne) { ASSERT_EQ(screenArea(), QRect(0, 0, 640, 480)); }
+
+TEST(FormPlacement, AFormThatFitsOpensExactlyAtItsPlace) {
+    toolkit::Form form(formAt(170, 357, 259, 100));
+    showAndSettle(form);
+    EXPECT_EQ(form.geometry(), QRect(170, 357, 259, 100));
+}
+
+TEST(FormPlacement, AFormLargerThanTheScreenKeepsItsFrameCornerAtTheScreens) {
+    toolkit::Form form(formAt(454, 178, 743, 500));
+    showAndSettle(form);
+    EXPECT_EQ(form.frameGeometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(form.size(), QSize(743, 500));
+}
+
+TEST(FormPlacement, AFormOverTheEdgesIsPushedBackUntilItsFrameTouchesThem) {
+    toolkit::Form form(formAt(454, 178, 259, 400));
+    showAndSettle(form);
+    EXPECT_EQ(form.frameGeometry().bottomRight(), screenArea().bottomRight());
+}
+
+TEST(FormPlacement, ShownAgainItIsKeptOnTheScreenAgain) {
+    toolkit::Form form(formAt(100, 100, 259, 100));
+    showAndSettle(form);
+    form.hideForm();
+    form.move(600, 450);  // where a user might have left it, partly off the screen
+    showAndSettle(form);
+    EXPECT_TRUE(screenArea().contains(form.frameGeometry())) << form.frameGeometry().x();
+}
+
+// The frame of the message box on screen, read from inside its modal loop, then the box closed.
+QRect messageBoxFrameOver(QWidget* window) {
+    QRect seen;
+    QTimer::singleShot(0, [&seen] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) return;
+        if (QTest::qWaitForWindowExposed(box)) QTest::qWait(50);
+        seen = box->frameGeometry();
+        qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+    });
+    toolkit::messageBox(window, "Erreur, tu n'as donné aucun chiffre !", "Mauvaise entrée");
+    return seen;
+}
+
+TEST(MessageBoxPlacement, CentredOnItsWindow) {
+    toolkit::Form form(formAt(100, 100, 400, 300));
+    showAndSettle(form);
+    const QRect box = messageBoxFrameOver(&form);
+    ASSERT_FALSE(box.isEmpty()) << "no message box came up";
+    const QPoint offCentre = box.center() - form.frameGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 2) << offCentre.x() << ", " << offCentre.y();
+}
+
+TEST(MessageBoxPlacement, KeptOnTheScreenWhenItsWindowIsNearTheEdge) {
+    toolkit::Form form(formAt(540, 200, 90, 70));
+    showAndSettle(form);
+    const QRect box = messageBoxFrameOver(&form);
+    ASSERT_FALSE(box.isEmpty()) << "no message box came up";
+    EXPECT_TRUE(screenArea().contains(box)) << ::testing::PrintToString(box);
+    EXPECT_EQ(box.right(), screenArea().right());  // moved left no farther than needed
+    EXPECT_LE(std::abs(box.center().y() - form.frameGeometry().center().y()), 1);  // still centred this way
+}
+
+}  // namespace
