@@ -56,10 +56,11 @@ if [ "$manager" = openbox ]; then
     xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
 fi
 
-# Waits for a shown window whose title matches; prints its id.
+# Waits for a shown window whose title matches; prints its id. The first one may wait for a font cache
+# being built on a fresh machine, by every test at once.
 wait_window() {
     local found
-    found=$(timeout 10 xdotool search --sync --onlyvisible --name "$1") ||
+    found=$(timeout "${2:-10}" xdotool search --sync --onlyvisible --name "$1") ||
         fail "no window titled like \"$1\" appeared"
     echo "${found%%$'\n'*}"
 }
@@ -198,7 +199,7 @@ step="starting the program"
 program_pid=$!
 
 step="the main window"
-main=$(wait_window "Stratégie mathématique")
+main=$(wait_window "Stratégie mathématique" 60)
 check_place "the main window" "$main" "$(px 454)" "$(px 178)" $((scale - 1))
 main_x=$x main_y=$y main_w=$w main_h=$h
 
