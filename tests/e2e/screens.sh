@@ -46,14 +46,17 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR
 [ "$scale" = 1 ] || export QT_SCALE_FACTOR=$scale
 
 if [ "$manager" = openbox ]; then
+    # Windows mapped while it is still starting may stay unmanaged: wait until it runs its start-up command.
     step="starting the window manager"
-    openbox --sm-disable >/dev/null 2>&1 &
+    ready=$(mktemp -u)
+    openbox --sm-disable --startup "touch $ready" >/dev/null 2>&1 &
     manager_pid=$!
-    for _ in $(seq 50); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    for _ in $(seq 100); do
+        [ -e "$ready" ] && break
         sleep 0.1
     done
-    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+    [ -e "$ready" ] || fail "openbox did not start"
+    rm -f "$ready"
 fi
 
 # Waits for a shown window whose title matches; prints its id. The first one may wait for a font cache
