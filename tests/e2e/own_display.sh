@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Sourced by the end-to-end tests: an Xvfb of their own, so that nothing else on the machine is driven by
-# mistake. start_own_display WIDTHxHEIGHT sets DISPLAY and xvfb_pid, or returns 1.
+# mistake, and waiting for its windows. The test defines die MESSAGE, which ends it.
+
+# start_own_display WIDTHxHEIGHT sets DISPLAY and xvfb_pid, or returns 1.
 start_own_display() {
     local size=$1 attempt n
     for attempt in $(seq 0 199); do
@@ -31,4 +33,20 @@ unused_display() {
         [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { echo ":$n"; return 0; }
     done
     return 1
+}
+
+# Waits for a shown window whose title matches, SECONDS at most (10); prints its id.
+wait_for_window() {
+    local found
+    found=$(timeout "${2:-10}" xdotool search --sync --onlyvisible --name "$1") ||
+        die "no window titled like \"$1\" appeared"
+    echo "${found%%$'\n'*}"
+}
+
+wait_until_gone() {
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    die "the window titled like \"$1\" did not go away"
 }

@@ -35,13 +35,13 @@ finish() {
 trap finish EXIT
 trap 'exit 1' INT TERM
 
-fail() {
+die() {
     echo "$1" >&2
     exit 1
 }
 
 source "$(dirname "$0")/own_display.sh"
-start_own_display "$size" || fail "no free display for Xvfb"
+start_own_display "$size" || die "no free display for Xvfb"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR
 [ "$scale" = 1 ] || export QT_SCALE_FACTOR=$scale
 
@@ -55,31 +55,14 @@ if [ "$manager" = openbox ]; then
         [ -e "$ready" ] && break
         sleep 0.1
     done
-    [ -e "$ready" ] || fail "openbox did not start"
+    [ -e "$ready" ] || die "openbox did not start"
     rm -f "$ready"
 fi
-
-# Waits for a shown window whose title matches; prints its id. The first one may wait for a font cache
-# being built on a fresh machine, by every test at once.
-wait_window() {
-    local found
-    found=$(timeout "${2:-10}" xdotool search --sync --onlyvisible --name "$1") ||
-        fail "no window titled like \"$1\" appeared"
-    echo "${found%%$'\n'*}"
-}
-
-wait_gone() {
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    fail "the window titled like \"$1\" did not go away"
-}
 
 no_refusal() {
     sleep 0.3
     if xdotool search --onlyvisible --name "^(Erreur|Mauvaise entrée)$" >/dev/null 2>&1; then
-        fail "a refusal box came up at: $step"
+        die "a refusal box came up at: $step"
     fi
 }
 
@@ -102,7 +85,7 @@ framed_geometry() {
         previous=$now
         sleep 0.2
     done
-    fail "window $id kept moving: $now"
+    die "window $id kept moving: $now"
 }
 
 near() { local d=$(($1 - $2)); [ "${d#-}" -le "$3" ]; }
@@ -115,18 +98,18 @@ check_axis() {
     local frame_start=$((start - before)) frame_length=$((before + length + after))
     local wanted_frame=$((wanted - before))
     [ "$frame_start" -ge 0 ] && { [ $((frame_start + frame_length)) -le "$screen" ] || [ "$frame_length" -gt "$screen" ]; } ||
-        fail "$what: its frame from $frame_start, $frame_length long, leaves the screen along $axis ($screen)"
+        die "$what: its frame from $frame_start, $frame_length long, leaves the screen along $axis ($screen)"
     if [ "$frame_length" -gt "$screen" ]; then
         [ "$frame_start" -eq 0 ] ||
-            fail "$what is larger than the screen along $axis but its frame starts at $frame_start, not 0"
+            die "$what is larger than the screen along $axis but its frame starts at $frame_start, not 0"
     elif [ "$wanted_frame" -ge 0 ] && [ $((wanted_frame + frame_length)) -le "$screen" ]; then
-        near "$start" "$wanted" "$slack" || fail "$what fits at its place along $axis ($wanted) but lies at $start"
+        near "$start" "$wanted" "$slack" || die "$what fits at its place along $axis ($wanted) but lies at $start"
     elif [ "$wanted_frame" -lt 0 ]; then
         near "$frame_start" 0 "$slack" ||
-            fail "$what should rest against the start along $axis, its frame starts at $frame_start"
+            die "$what should rest against the start along $axis, its frame starts at $frame_start"
     else
         near $((frame_start + frame_length)) "$screen" "$slack" ||
-            fail "$what should rest against the end along $axis ($screen), its frame ends at $((frame_start + frame_length))"
+            die "$what should rest against the end along $axis ($screen), its frame ends at $((frame_start + frame_length))"
     fi
 }
 
@@ -137,7 +120,7 @@ check_place() {
     check_axis "$what" x "$x" "$w" "$left" "$right" "$wanted_x" "$screen_w" "$slack"
     check_axis "$what" y "$y" "$h" "$top" "$bottom" "$wanted_y" "$screen_h" "$slack"
     if [ "$size" = 1280x1024 ] && [ "$scale" = 1 ] && [ "$slack" = 0 ]; then
-        [ "$x,$y" = "$wanted_x,$wanted_y" ] || fail "$what lies at $x,$y instead of its place $wanted_x,$wanted_y"
+        [ "$x,$y" = "$wanted_x,$wanted_y" ] || die "$what lies at $x,$y instead of its place $wanted_x,$wanted_y"
     fi
 }
 
@@ -189,12 +172,12 @@ check_refusal() {
     [ -n "$entry" ] && type_text "$entry"
     entree_player
     local box
-    box=$(wait_window "^$title\$")
+    box=$(wait_for_window "^$title\$")
     framed_geometry "$box"
     check_place "the box \"$title\"" "$box" $((main_x + (main_w - w) / 2)) $((main_y + (main_h - h) / 2)) "$scale"
     timeout 10 xdotool windowfocus --sync "$box"
     timeout 10 xdotool key Return
-    wait_gone "^$title\$"
+    wait_until_gone "^$title\$"
 }
 
 step="starting the program"
@@ -202,13 +185,14 @@ step="starting the program"
 program_pid=$!
 
 step="the main window"
-main=$(wait_window "Stratégie mathématique" 60)
+# The first window may wait for a font cache being built on a fresh machine, by every test at once.
+main=$(wait_for_window "Stratégie mathématique" 60)
 check_place "the main window" "$main" "$(px 454)" "$(px 178)" $((scale - 1))
 main_x=$x main_y=$y main_w=$w main_h=$h
 
 step="Validation, then TOI"
-click_main 424 8 89 25 || fail "Validation is off the screen"
-click_main 16 288 49 33 || fail "TOI is off the screen"
+click_main 424 8 89 25 || die "Validation is off the screen"
+click_main 16 288 49 33 || die "TOI is off the screen"
 
 check_refusal 3 Erreur
 check_refusal "" "Mauvaise entrée"
@@ -241,9 +225,9 @@ for round in 1 2 3 4 5; do
 done
 
 step="Suite ou FIN"
-click_main 632 8 105 25 || fail "Suite ou FIN is off the screen"
-dialog=$(wait_window "Rejouer une partie")
-wait_gone "Stratégie mathématique"
+click_main 632 8 105 25 || die "Suite ou FIN is off the screen"
+dialog=$(wait_for_window "Rejouer une partie")
+wait_until_gone "Stratégie mathématique"
 check_place "the replay dialog" "$dialog" "$(px 170)" "$(px 357)" $((scale - 1))
 
 step="NON"
@@ -253,9 +237,9 @@ for _ in $(seq 100); do
     kill -0 "$program_pid" 2>/dev/null || break
     sleep 0.1
 done
-kill -0 "$program_pid" 2>/dev/null && fail "the program is still running after NON"
+kill -0 "$program_pid" 2>/dev/null && die "the program is still running after NON"
 status=0
 wait "$program_pid" || status=$?
 program_pid=""
-[ "$status" -eq 0 ] || fail "the program exited with status $status"
+[ "$status" -eq 0 ] || die "the program exited with status $status"
 echo "PASS: $size at scale $scale, $manager: every window inside the screen, one game to its end"

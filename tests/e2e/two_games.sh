@@ -38,26 +38,8 @@ die() {
     exit 1
 }
 
-# Our own display, so that nothing else on the machine is driven by mistake.
-display=""
-for attempt in $(seq 0 99); do
-    n=$((90 + ($$ + attempt) % 100))
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 50); do
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        if DISPLAY=":$n" timeout 2 xdotool getdisplaygeometry >/dev/null 2>&1; then
-            display=":$n"
-            break 2
-        fi
-        sleep 0.1
-    done
-    kill "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=""
-done
-[ -n "$display" ] || die "no free display for Xvfb"
-export DISPLAY=$display
+source "$(dirname "$0")/own_display.sh"
+start_own_display 1280x1024 || die "no free display for Xvfb"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 # The client areas' places on the screen (no window manager), in pixels: twips / 15.
@@ -83,22 +65,6 @@ non() { click "$dialog_x" "$dialog_y" 144 96 57 41; }
 type_text() {
     timeout 10 xdotool type --delay 50 "$1"
     sleep 0.2
-}
-
-# Waits for a shown window whose title matches; prints its id.
-wait_for_window() {
-    local found
-    found=$(timeout 10 xdotool search --sync --onlyvisible --name "$1") ||
-        die "no window titled like \"$1\" appeared"
-    echo "${found%%$'\n'*}"
-}
-
-wait_until_gone() {
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    die "the window titled like \"$1\" did not go away"
 }
 
 screenshot() {
@@ -137,6 +103,8 @@ one_game() {
         step="game $number: move $move"
         type_text 1
         entree
+        # Two presses within the double-click interval (400 ms) are one double-click, one move.
+        sleep 0.4
         entree
         if xdotool search --onlyvisible --name "^(Erreur|Mauvaise entrée)$" >/dev/null 2>&1; then
             die "a message box refused an entry that should have been accepted"

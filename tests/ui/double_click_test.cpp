@@ -7,119 +7,100 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
+#include <QGuiApplication>
 #include <QStyleHints>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
-#include <ostream>
 #include <string>
-#include <vector>
 
-#include "game/random_source.h"
 #include "main_window/tavrine.h"
+#include "support/game.h"
+#include "support/ui.h"
 
 namespace {
 
-// Facing 14 the computer takes one match with this draw; facing 13 it takes two, to leave 11.
-class SameDraw final : public game::RandomSource {
-public:
-    float tirage() override { return 0.25f; }
-};
+using test_support::control;
 
-enum class Starter { player, computer };
+enum class Starter { player, computer };  // the player's turn comes with 1 typed in nbj
 enum class Gesture { doubleClick, twoSlowClicks };
 
 struct PairCase {
     const char* name;
-    Starter starter;  // the player's turn comes with 1 typed in nbj
+    Starter starter;
     Gesture gesture;
-    int leftAfter;                           // matches on the table afterwards
-    std::string sideAfter;                   // qui afterwards
-    std::vector<std::string> boxesExpected;  // titles of the refusal boxes that came up, in order
+    int leftAfter;          // matches on the table afterwards
+    const char* sideAfter;  // qui afterwards
+    int boxesShown;         // refusal boxes, all "Mauvaise entrée"
 };
 
-std::ostream& operator<<(std::ostream& os, const PairCase& c) { return os << c.name; }
-
+// With the draw 0.25 the computer takes one match facing 14; facing 13 it takes two, to leave 11.
 const PairCase pairCases[] = {
-    {"double-click on the player's turn: the player's move alone", Starter::player, Gesture::doubleClick, 13, "O",
-     {}},
-    {"double-click on the computer's turn: the computer's move alone", Starter::computer, Gesture::doubleClick, 13,
-     "J", {}},
-    {"two slow clicks on the player's turn: the player's move, then the computer's", Starter::player,
-     Gesture::twoSlowClicks, 11, "J", {}},
-    {"two slow clicks on the computer's turn: its move, then the empty entry refused", Starter::computer,
-     Gesture::twoSlowClicks, 13, "J", {"Mauvaise entrée"}},
+    {"DoubleClickOnThePlayersTurnIsThePlayersMoveAlone", Starter::player, Gesture::doubleClick, 13, "O", 0},
+    {"DoubleClickOnTheComputersTurnIsTheComputersMoveAlone", Starter::computer, Gesture::doubleClick, 13, "J",
+     0},
+    {"TwoSlowClicksOnThePlayersTurnAreItsMoveThenTheComputers", Starter::player, Gesture::twoSlowClicks, 11,
+     "J", 0},
+    {"TwoSlowClicksOnTheComputersTurnAreItsMoveThenAnEmptyEntryRefused", Starter::computer,
+     Gesture::twoSlowClicks, 13, "J", 1},
 };
 
 class TurnButtonPairs : public ::testing::TestWithParam<PairCase> {
-protected:
+  protected:
     void SetUp() override {
         window_ = new main_window::Tavrine(random_);
         window_->showForm();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
-        window_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
-        // Any box that comes up is read and closed, so that a wrong one cannot hang the test.
-        QObject::connect(&boxWatch_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            boxesSeen_.push_back(box->windowTitle().toStdString());
-            box->button(QMessageBox::Ok)->click();
-        });
-        boxWatch_.start(10);
     }
 
     void TearDown() override { delete window_; }
 
-    QWidget* named(const char* name) { return window_->findChild<QWidget*>(QString::fromLatin1(name)); }
-
-    // A click through the window, as the window system delivers it.
+    // Through the window, as the window system delivers them: QTest turns a quick second press into
+    // a double-click event, and spaces separate clicks by more than the double-click interval.
+    QPoint entreeCentre() { return control(window_, "Entree")->geometry().center(); }
     void clickEntree(int delay = -1) {
         QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {}, entreeCentre(), delay);
     }
     void doubleClickEntree() {
         QTest::mouseDClick(window_->windowHandle(), Qt::LeftButton, {}, entreeCentre());
     }
-    QPoint entreeCentre() { return named("Entree")->geometry().center(); }
 
-    SameDraw random_;
+    test_support::ScriptedRandom random_{{0.25f}};
     main_window::Tavrine* window_ = nullptr;
-    QTimer boxWatch_;
-    std::vector<std::string> boxesSeen_;
 };
 
-TEST_P(TurnButtonPairs, MakeAsManyMovesAsClicksMeant) {
+TEST_P(TurnButtonPairs, MakeAsManyMovesAsTheClicksMeant) {
     const PairCase& c = GetParam();
-    QTest::mouseClick(named("Envoi"), Qt::LeftButton);
-    QTest::mouseClick(named(c.starter == Starter::player ? "toi" : "PC"), Qt::LeftButton);
-    if (c.starter == Starter::player) {
-        ASSERT_EQ(QApplication::focusWidget(), named("nbj"));
-        QTest::keyClicks(named("nbj"), "1");
-    }
-    ASSERT_EQ(window_->partie().nbreste, 14);
+    test_support::pressButton(window_, "Envoi");
+    test_support::pressButton(window_, c.starter == Starter::player ? "toi" : "PC");
+    ASSERT_FALSE(HasFatalFailure());
+    if (c.starter == Starter::player) test_support::typeText(window_->windowHandle(), QStringLiteral("1"));
 
+    test_support::MessageBoxCloser boxes;
     if (c.gesture == Gesture::doubleClick) {
         doubleClickEntree();
     } else {
         clickEntree();
         clickEntree(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
     }
-    QTest::qWait(30);  // for a box the last press might have brought up
+    test_support::processEvents();
 
     EXPECT_EQ(window_->partie().nbreste, c.leftAfter);
     EXPECT_EQ(window_->partie().qui, c.sideAfter);
-    EXPECT_EQ(boxesSeen_, c.boxesExpected);
+    EXPECT_EQ(boxes.shown(), c.boxesShown);
+    if (c.boxesShown > 0) {
+        EXPECT_EQ(boxes.last().title.toStdString(), "Mauvaise entrée");
+    }
+    EXPECT_EQ(boxes.fault(), "");
     // Back on the player's turn the keyboard is in the entry box, whatever the last press was. (Offscreen,
-    // a closed box gives the window back no focus, so only without one.)
-    if (c.sideAfter == "J" && c.boxesExpected.empty()) {
+    // a closed box gives the window no focus back, so only without one.)
+    if (std::string(c.sideAfter) == "J" && c.boxesShown == 0) {
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), "nbj");
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TurnButtonPairs, ::testing::ValuesIn(pairCases));
+INSTANTIATE_TEST_SUITE_P(Cases, TurnButtonPairs, ::testing::ValuesIn(pairCases),
+                         test_support::caseName<PairCase>);
 
 }  // namespace

@@ -5,6 +5,8 @@
 // enough to be wholly seen, or with their top-left corner kept in when they are larger than the screen.
 // The screen is a small one (640 x 480, see CMake), and offscreen windows have a frame of 2 pixels.
 
+#include "toolkit/placement.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,13 +17,15 @@
 #include <cstdlib>
 #include <ostream>
 
+#include "support/case_name.h"
 #include "toolkit/design.h"
 #include "toolkit/form.h"
-#include "toolkit/placement.h"
 #include "toolkit/services.h"
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QPoint& p, std::ostream* os) { *os << "(" << p.x() << ", " << p.y() << ")"; }
+inline void PrintTo(const QPoint& p, std::ostream* os) {
+    *os << "(" << p.x() << ", " << p.y() << ")";
+}
 inline void PrintTo(const QRect& r, std::ostream* os) {
     *os << "(" << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height() << ")";
 }
@@ -37,8 +41,6 @@ struct KeptCase {
     QRect expected;
 };
 
-std::ostream& operator<<(std::ostream& os, const KeptCase& c) { return os << c.name; }
-
 const QMargins bare{};
 const QMargins titled{1, 20, 1, 1};  // left, top, right, bottom: a title bar and thin borders
 const QRect large(0, 0, 1280, 1024);
@@ -46,24 +48,36 @@ const QRect medium(0, 0, 1024, 768);
 const QRect small(0, 0, 640, 480);
 
 const KeptCase keptCases[] = {
-    {"fits: stays where it is", {454, 178, 743, 465}, bare, large, {454, 178, 743, 465}},
-    {"fits with its frame: stays", {454, 178, 743, 465}, titled, large, {454, 178, 743, 465}},
-    {"just fits against the corner: stays", {1, 20, 1278, 1003}, titled, large, {1, 20, 1278, 1003}},
-    {"over the right edge: left by the overflow", {454, 178, 743, 465}, bare, medium, {281, 178, 743, 465}},
-    {"the frame counts at the right edge", {454, 178, 743, 465}, titled, medium, {280, 178, 743, 465}},
-    {"over the bottom edge: up by the overflow", {170, 700, 259, 182}, titled, medium, {170, 585, 259, 182}},
-    {"over both: into the corner", {900, 700, 259, 182}, titled, medium, {764, 585, 259, 182}},
-    {"title bar above the screen: down until it shows", {100, 5, 259, 182}, titled, medium, {100, 20, 259, 182}},
-    {"left of the screen: right until the border shows", {-50, 100, 259, 182}, titled, medium, {1, 100, 259, 182}},
-    {"a panel along the top: below it", {100, 40, 259, 182}, titled, {0, 30, 1024, 738}, {100, 50, 259, 182}},
-    {"a second screen to the right: inside it", {1500, 100, 743, 465}, bare, {1280, 0, 800, 600},
+    {"FitsAndStays", {454, 178, 743, 465}, bare, large, {454, 178, 743, 465}},
+    {"FitsWithItsFrameAndStays", {454, 178, 743, 465}, titled, large, {454, 178, 743, 465}},
+    {"JustFitsAgainstTheCornerAndStays", {1, 20, 1278, 1003}, titled, large, {1, 20, 1278, 1003}},
+    {"OverTheRightEdgeMovesLeftByTheOverflow", {454, 178, 743, 465}, bare, medium, {281, 178, 743, 465}},
+    {"TheFrameCountsAtTheRightEdge", {454, 178, 743, 465}, titled, medium, {280, 178, 743, 465}},
+    {"OverTheBottomEdgeMovesUpByTheOverflow", {170, 700, 259, 182}, titled, medium, {170, 585, 259, 182}},
+    {"OverBothEdgesMovesIntoTheCorner", {900, 700, 259, 182}, titled, medium, {764, 585, 259, 182}},
+    {"TitleBarAboveTheScreenMovesDownUntilItShows", {100, 5, 259, 182}, titled, medium, {100, 20, 259, 182}},
+    {"LeftOfTheScreenMovesRightUntilItsBorderShows",
+     {-50, 100, 259, 182},
+     titled,
+     medium,
+     {1, 100, 259, 182}},
+    {"APanelAlongTheTopKeepsItBelow", {100, 40, 259, 182}, titled, {0, 30, 1024, 738}, {100, 50, 259, 182}},
+    {"OnASecondScreenStaysInsideThatScreen",
+     {1500, 100, 743, 465},
+     bare,
+     {1280, 0, 800, 600},
      {1337, 100, 743, 465}},
-    {"wider and taller than the screen: top-left corner at the screen's", {454, 178, 743, 465}, titled, small,
+    {"LargerThanTheScreenHasItsTopLeftCornerAtTheScreens",
+     {454, 178, 743, 465},
+     titled,
+     small,
      {1, 20, 743, 465}},
-    {"only wider: left edge at the screen's, up by the overflow", {454, 300, 743, 300}, titled, small,
+    {"OnlyWiderHasItsLeftEdgeAtTheScreensAndMovesUp",
+     {454, 300, 743, 300},
+     titled,
+     small,
      {1, 179, 743, 300}},
-    {"only taller, and left of the screen: both corrected", {-20, 50, 300, 700}, titled, small,
-     {1, 20, 300, 700}},
+    {"OnlyTallerAndLeftOfTheScreenHasBothCorrected", {-20, 50, 300, 700}, titled, small, {1, 20, 300, 700}},
 };
 
 class KeptInside : public ::testing::TestWithParam<KeptCase> {};
@@ -73,16 +87,25 @@ TEST_P(KeptInside, MovesOnlyAsFarAsTheScreenRequires) {
     EXPECT_EQ(toolkit::keptInside(c.client, c.frame, c.area), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, KeptInside, ::testing::ValuesIn(keptCases));
+INSTANTIATE_TEST_SUITE_P(Cases, KeptInside, ::testing::ValuesIn(keptCases), test_support::caseName<KeptCase>);
 
 // A form of the given client area (pixels), with one button.
 toolkit::FormDesign formAt(int left, int top, int width, int height) {
     const int t = toolkit::twipsPerPixel;
-    return {"Essai", "Essai", left * t, top * t, width * t, height * t, std::nullopt, {},
+    return {"Essai",
+            "Essai",
+            left * t,
+            top * t,
+            width * t,
+            height * t,
+            std::nullopt,
+            {},
             {{"bouton", toolkit::Kind::CommandButton, 0, 0, 0, 50 * t, 20 * t, true, "OK", {}, {}}}};
 }
 
-QRect screenArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+QRect screenArea() {
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
 
 // Shows the form and lets it be placed, framed, and placed again.
 void showAndSettle(toolkit::Form& form) {
@@ -91,7 +114,9 @@ void showAndSettle(toolkit::Form& form) {
     QTest::qWait(50);
 }
 
-TEST(FormPlacement, TheTestScreenIsTheSmallOne) { ASSERT_EQ(screenArea(), QRect(0, 0, 640, 480)); }
+TEST(FormPlacement, TheTestScreenIsTheSmallOne) {
+    ASSERT_EQ(screenArea(), QRect(0, 0, 640, 480));
+}
 
 TEST(FormPlacement, AFormThatFitsOpensExactlyAtItsPlace) {
     toolkit::Form form(formAt(170, 357, 259, 100));

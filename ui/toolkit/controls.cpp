@@ -125,7 +125,7 @@ namespace {
 // a press of its own; swallowed, its release finds the button up and clicks nothing. Qt has already given
 // the button the focus for it, so the focus goes back where the click's handler left it.
 class DoubleClickSwallower final : public QObject {
-public:
+  public:
     explicit DoubleClickSwallower(QPushButton& button) : QObject(&button) {
         button.installEventFilter(this);
         // Connected after the button's handler, so this runs once the handler has run.
@@ -133,7 +133,7 @@ public:
                 [this] { focusAfterClick_ = QApplication::focusWidget(); });
     }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::MouseButtonDblClick) return false;
         if (focusAfterClick_ && focusAfterClick_ != watched && focusAfterClick_->isVisible())
@@ -141,13 +141,15 @@ protected:
         return true;
     }
 
-private:
+  private:
     QPointer<QWidget> focusAfterClick_;
 };
 
 }  // namespace
 
-void CommandButton::ignoreDoubleClicks() { new DoubleClickSwallower(button_); }
+void CommandButton::ignoreDoubleClicks() {
+    new DoubleClickSwallower(button_);
+}
 
 namespace {
 

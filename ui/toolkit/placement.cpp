@@ -47,12 +47,12 @@ void place(QWidget& window, const QRect& wanted, const QMargins& frame) {
 
 // Places the window again once it is first drawn, when its frame is known, then goes.
 class PlaceWhenFramed final : public QObject {
-public:
+  public:
     PlaceWhenFramed(QWidget& window, const QRect& wanted) : QObject(&window), wanted_(wanted) {
         window.installEventFilter(this);
     }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             // After this paint: a top-level window moved from inside its own paint would be moved twice.
@@ -75,7 +75,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     QRect wanted_;
 };
 

@@ -68,10 +68,10 @@ void noDisplayHandler(QtMsgType type, const QMessageLogContext& context, const Q
 
 // Centred on its window, then kept on the screen like the windows.
 class CentredMessageBox final : public QMessageBox {
-public:
+  public:
     using QMessageBox::QMessageBox;
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);  // gives the box its final size
         const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
