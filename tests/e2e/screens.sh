@@ -178,6 +178,14 @@ check_refusal() {
     timeout 10 xdotool windowfocus --sync "$box"
     timeout 10 xdotool key Return
     wait_until_gone "^$title\$"
+    # Keys typed before the window manager has given the main window the keyboard back would be lost.
+    # (Bare, the keyboard follows the pointer, which is over the main window.)
+    [ "$manager" = none ] && return 0
+    for _ in $(seq 50); do
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$main" ] && return 0
+        sleep 0.1
+    done
+    die "the main window did not get the keyboard back after the box \"$title\""
 }
 
 step="starting the program"
