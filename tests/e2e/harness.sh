@@ -57,3 +57,34 @@ start_program() {
     timeout 20 xdotool search --sync --onlyvisible --name "Stratégie mathématique" >/dev/null ||
         die "no main window"
 }
+
+# Waits for a shown window whose title matches, SECONDS at most (10); prints its id.
+wait_for_window() {
+    local found
+    found=$(timeout "${2:-10}" xdotool search --sync --onlyvisible --name "$1") ||
+        die "no window titled like \"$1\" appeared"
+    echo "${found%%$'\n'*}"
+}
+
+wait_until_gone() {
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    die "the window titled like \"$1\" did not go away"
+}
+
+# Waits up to SECONDS for the program to end, and fails unless it ends with STATUS.
+# Usage: expect_program_end STATUS SECONDS
+expect_program_end() {
+    step="waiting for the program to end"
+    for _ in $(seq $(($2 * 10))); do
+        kill -0 "$program_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$program_pid" 2>/dev/null && die "the program still runs after $2 s"
+    local status=0
+    wait "$program_pid" || status=$?
+    program_pid=""
+    [ "$status" -eq "$1" ] || die "the program ended with status $status, not $1"
+}

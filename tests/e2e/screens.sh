@@ -9,54 +9,27 @@
 # turn button is also double-clicked in both turns and clicked twice slowly: one move per double-click,
 # two for the slow clicks, and never a refusal box.
 # Usage: screens.sh PROGRAM WIDTHxHEIGHT SCALE none|openbox
-set -euo pipefail
-
 program=${1:?usage: screens.sh PROGRAM WIDTHxHEIGHT SCALE none|openbox}
 size=${2:?} scale=${3:?} manager=${4:?}
 [ -x "$program" ] || { echo "FAIL: $program is not an executable program" >&2; exit 2; }
 screen_w=${size%x*} screen_h=${size#*x}
 
-step="starting Xvfb"
-xvfb_pid="" manager_pid="" program_pid=""
-output=$(mktemp)
-
-finish() {
-    local status=$? pid
-    for pid in $program_pid $manager_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
-    done
-    if [ "$status" -ne 0 ]; then
-        echo "FAIL ($size, scale $scale, $manager) at step: $step" >&2
-        [ -s "$output" ] && { echo "--- the program's output:" >&2; cat "$output" >&2; }
-    fi
-    rm -f "$output"
-    exit "$status"
-}
-trap finish EXIT
-trap 'exit 1' INT TERM
-
-die() {
-    echo "$1" >&2
-    exit 1
-}
-
-source "$(dirname "$0")/own_display.sh"
-start_own_display "$size" || die "no free display for Xvfb"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR
+source "$(dirname "$0")/harness.sh"
+start_xvfb "${size}x24"
+unset QT_SCALE_FACTOR
 [ "$scale" = 1 ] || export QT_SCALE_FACTOR=$scale
 
 if [ "$manager" = openbox ]; then
     # Windows mapped while it is still starting may stay unmanaged: wait until it runs its start-up command.
     step="starting the window manager"
-    ready=$(mktemp -u)
+    ready=$work/openbox-ready
     openbox --sm-disable --startup "touch $ready" >/dev/null 2>&1 &
-    manager_pid=$!
+    helper_pid=$!
     for _ in $(seq 100); do
         [ -e "$ready" ] && break
         sleep 0.1
     done
     [ -e "$ready" ] || die "openbox did not start"
-    rm -f "$ready"
 fi
 
 no_refusal() {
@@ -188,13 +161,10 @@ check_refusal() {
     die "the main window did not get the keyboard back after the box \"$title\""
 }
 
-step="starting the program"
-"$program" >"$output" 2>&1 &
-program_pid=$!
+start_program "$program"
 
 step="the main window"
-# The first window may wait for a font cache being built on a fresh machine, by every test at once.
-main=$(wait_for_window "Stratégie mathématique" 60)
+main=$(wait_for_window "Stratégie mathématique")
 check_place "the main window" "$main" "$(px 454)" "$(px 178)" $((scale - 1))
 main_x=$x main_y=$y main_w=$w main_h=$h
 
@@ -240,14 +210,5 @@ check_place "the replay dialog" "$dialog" "$(px 170)" "$(px 357)" $((scale - 1))
 
 step="NON"
 timeout 10 xdotool mousemove $((x + $(px 144) + $(px 57) / 2)) $((y + $(px 96) + $(px 41) / 2)) click 1
-step="waiting for the program to end"
-for _ in $(seq 100); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$program_pid" 2>/dev/null && die "the program is still running after NON"
-status=0
-wait "$program_pid" || status=$?
-program_pid=""
-[ "$status" -eq 0 ] || die "the program exited with status $status"
+expect_program_end 0 10
 echo "PASS: $size at scale $scale, $manager: every window inside the screen, one game to its end"

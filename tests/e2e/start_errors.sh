@@ -6,18 +6,21 @@
 # there is no display to reach; that line and then Qt's own words when the cause is another one (here a
 # platform that does not exist, with a display that works).
 # Usage: start_errors.sh PROGRAM
-set -euo pipefail
 
 program=${1:?usage: start_errors.sh PROGRAM}
 [ -x "$program" ] || { echo "FAIL: $program is not an executable program" >&2; exit 2; }
 
-xvfb_pid=""
-trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
-source "$(dirname "$0")/own_display.sh"
-start_own_display 640x480 || { echo "FAIL: no free display for Xvfb" >&2; exit 1; }
+source "$(dirname "$0")/harness.sh"
+start_xvfb 640x480x24
 working=$DISPLAY
-nowhere=$(unused_display) || { echo "FAIL: no unused display number" >&2; exit 1; }
+# A display number that no server answers on.
+nowhere=""
+for n in $(seq 999 -1 900); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { nowhere=":$n"; break; }
+done
+[ -n "$nowhere" ] || die "no unused display number"
 
+step="starting the program without a window"
 line="allumettes : impossible d'ouvrir une fenêtre"
 failures=0
 

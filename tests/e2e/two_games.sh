@@ -7,40 +7,12 @@
 # exits with status 0. Usage: two_games.sh PATH_OF_THE_PROGRAM
 # E2E_SHOTS=DIR keeps screenshots there: at load, after Validation, during and at the end of each game
 # (needs ImageMagick's import).
-set -euo pipefail
 
 program=${1:?usage: two_games.sh PATH_OF_THE_PROGRAM}
 [ -x "$program" ] || { echo "FAIL: $program is not an executable program" >&2; exit 2; }
 
-step="starting Xvfb"
-xvfb_pid=""
-prog_pid=""
-program_output=$(mktemp)
-
-finish() {
-    local status=$?
-    local pid
-    for pid in $prog_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
-    done
-    if [ "$status" -ne 0 ]; then
-        echo "FAIL at step: $step" >&2
-        [ -s "$program_output" ] && { echo "--- the program's output:" >&2; cat "$program_output" >&2; }
-    fi
-    rm -f "$program_output"
-    exit "$status"
-}
-trap finish EXIT
-trap 'exit 1' INT TERM
-
-die() {
-    echo "$1" >&2
-    exit 1
-}
-
-source "$(dirname "$0")/own_display.sh"
-start_own_display 1280x1024 || die "no free display for Xvfb"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+source "$(dirname "$0")/harness.sh"
+start_xvfb 1280x1024x24
 
 # The client areas' places on the screen (no window manager), in pixels: twips / 15.
 main_x=454 main_y=178
@@ -118,9 +90,7 @@ one_game() {
     screenshot "rejouer-$number"
 }
 
-step="starting the program"
-"$program" >"$program_output" 2>&1 &
-prog_pid=$!
+start_program "$program"
 
 one_game 1 "Lou"
 step="OUI"
@@ -129,14 +99,5 @@ one_game 2 ""
 step="NON"
 non
 
-step="waiting for the program to end"
-for _ in $(seq 100); do
-    kill -0 "$prog_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$prog_pid" 2>/dev/null && die "the program is still running after NON"
-status=0
-wait "$prog_pid" || status=$?
-prog_pid=""
-[ "$status" -eq 0 ] || die "the program exited with status $status"
+expect_program_end 0 10
 echo "PASS: two games, one refused entry, OUI then NON, exit status 0"
