@@ -36,6 +36,8 @@ die() {
 # one. Exports DISPLAY. Usage: start_xvfb GEOMETRY
 start_xvfb() {
     local number=""
+    # Made before Xvfb starts, so that reading it cannot come before the background shell has opened it.
+    : >"$work/display"
     Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 200); do
