@@ -33,7 +33,8 @@ QMargins frameOf(const QWidget& window) {
             frame.bottom() - client.bottom()};
 }
 
-// The frame of the last window seen framed: every window of the program has the same kind of border.
+// The frame of the last window seen framed: the first guess for the next one, since a window manager
+// gives all of the program's windows and boxes much the same border.
 QMargins& lastFrameSeen() {
     static QMargins frame;
     return frame;
@@ -55,7 +56,7 @@ class PlaceWhenFramed final : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
-            // After this paint: a top-level window moved from inside its own paint would be moved twice.
+            // Queued, so that the window is not moved from inside its own paint.
             QMetaObject::invokeMethod(
                 this,
                 [this, window = QPointer<QWidget>(static_cast<QWidget*>(watched))] {
