@@ -89,7 +89,16 @@ TEST_F(Soak, FiveHundredGamesLeaveNothingBehind) {
     for (game_ = 1; game_ <= games; ++game_) {
         ASSERT_NO_FATAL_FAILURE(oneGame());
         // From the first replay on, one main window and one hidden dialog, always the same widgets.
-        if (game_ == 1) widgets = QApplication::allWidgets().size();
+        if (game_ == 1) {
+            QTest::qWait(50);
+            test_support::processEvents();
+            widgets = QApplication::allWidgets().size();
+        }
+        // On a busy X server a closed window's deletion can still be on its way: let it finish first.
+        for (int round = 0; round < 20 && QApplication::allWidgets().size() != widgets; ++round) {
+            QTest::qWait(10);
+            test_support::processEvents();
+        }
         ASSERT_EQ(QApplication::allWidgets().size(), widgets) << "widgets piled up by game " << game_;
         if (game_ == 50) after50 = residentBytes();
     }
