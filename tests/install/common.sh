@@ -42,6 +42,20 @@ unaccepted_findings() {
     ' "$SOURCE/packaging/accepted_findings.txt" -
 }
 
+# Validates a metainfo file at the pedantic level and prints the findings that accepted_findings.txt does
+# not accept; fails when the validator itself fails.
+unaccepted_metainfo_findings() {
+    local status=0 version
+    appstreamcli validate --pedantic --no-net "$1" >"$SCRATCH/appstream" 2>&1 || status=$?
+    cat "$SCRATCH/appstream" >&2
+    # 3 is a failed validation, whose findings are judged here; anything else but 0 is the tool failing.
+    { [ $status -eq 0 ] || [ $status -eq 3 ]; } && grep -q '^. Validation ' "$SCRATCH/appstream" ||
+        fail "appstreamcli validate ended with $status without validating"
+    version=$(appstreamcli --version | sed -n 's/^AppStream version: *//p')
+    [ -n "$version" ] || fail "appstreamcli gave no version"
+    unaccepted_findings appstreamcli "appstreamcli-${version%%.*}" <"$SCRATCH/appstream"
+}
+
 # Installs the build into a fresh prefix and prints the prefix.
 install_into_scratch() {
     local prefix=$SCRATCH/prefix

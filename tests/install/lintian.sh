@@ -11,6 +11,16 @@ status=0
 lintian --display-info --pedantic "$deb" >"$SCRATCH/findings" 2>"$SCRATCH/lintian.err" || status=$?
 cat "$SCRATCH/findings"
 [ $status -eq 0 ] || { cat "$SCRATCH/lintian.err" >&2; fail "lintian ended with $status"; }
+# Lintian 2.12x (Debian 13) passes on the metainfo validator's verdict as one warning. It stands for the
+# validator's own findings, so it is let through only when every one of those is accepted.
+passed_on=appstream-metadata-validation-failed
+if grep -qE "^W: [^ ]+: $passed_on( |$)" "$SCRATCH/findings"; then
+    dpkg-deb -x "$deb" "$SCRATCH/tree"
+    unaccepted_metainfo_findings "$SCRATCH"/tree/usr/share/metainfo/*.metainfo.xml >"$SCRATCH/left" 2>/dev/null
+    [ ! -s "$SCRATCH/left" ] || { cat "$SCRATCH/left" >&2; fail "lintian's $passed_on stands for findings not accepted"; }
+    grep -vE "^W: [^ ]+: $passed_on( |$)" "$SCRATCH/findings" >"$SCRATCH/others" || true
+    mv "$SCRATCH/others" "$SCRATCH/findings"
+fi
 ! grep -E '^[EW]: ' "$SCRATCH/findings" >/dev/null || fail "lintian reports errors or warnings"
 unaccepted_findings lintian <"$SCRATCH/findings" >"$SCRATCH/left"
 [ ! -s "$SCRATCH/left" ] || { cat "$SCRATCH/lintian.err" >&2; fail "lintian findings not accepted in packaging/accepted_findings.txt"; }

@@ -10,16 +10,8 @@ desktop=$prefix/share/applications/$APP_ID.desktop
 metainfo=$prefix/share/metainfo/$APP_ID.metainfo.xml
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
-status=0
-appstreamcli validate --pedantic --no-net "$metainfo" >"$SCRATCH/findings" 2>&1 || status=$?
-cat "$SCRATCH/findings"
-# 3 is a failed validation, whose findings are judged below; anything else but 0 is the tool failing.
-{ [ $status -eq 0 ] || [ $status -eq 3 ]; } && grep -q '^. Validation ' "$SCRATCH/findings" ||
-    fail "appstreamcli validate ended with $status without validating"
-version=$(appstreamcli --version | sed -n 's/^AppStream version: *//p')
-[ -n "$version" ] || fail "appstreamcli gave no version"
-unaccepted_findings appstreamcli "appstreamcli-${version%%.*}" <"$SCRATCH/findings" >"$SCRATCH/left"
-[ ! -s "$SCRATCH/left" ] || { cat "$SCRATCH/left" >&2; fail "AppStream $version findings not accepted in packaging/accepted_findings.txt"; }
+unaccepted_metainfo_findings "$metainfo" >"$SCRATCH/left"
+[ ! -s "$SCRATCH/left" ] || { cat "$SCRATCH/left" >&2; fail "AppStream findings not accepted in packaging/accepted_findings.txt"; }
 
 exec_program=$(desktop_value "$desktop" Exec)
 [ -x "$prefix/bin/$exec_program" ] || fail "Exec=$exec_program is not the installed program"
