@@ -71,6 +71,13 @@ log=$work/orca.log
 step="starting Orca"
 script_pid="" orca_pid="" prog_pid=""
 
+# The utterances from line $1 of the log on; an utterance of several lines goes on below its first.
+spoken_since() {
+    tail -n "+$(($1 + 1))" "$log" 2>/dev/null | tr -d '\r' | awk '
+        /^[0-9][0-9]:[0-9][0-9]:[0-9][0-9]\.[0-9]* - / { speech = sub(/^.* - SPEECH OUTPUT: \047/, "") }
+        speech { print }'
+}
+
 finish() {
     local status=$?
     local pid
@@ -103,19 +110,15 @@ EOF
 # Orca buffers its debug file; on a terminal it writes each line at once, so it gets one from script.
 script -q -f -e -c "exec orca --replace -u '$work/orca' --debug-file=/dev/stdout" "$log" >/dev/null 2>&1 &
 script_pid=$!
+# Ready once it listens to window events (each Orca version words its start-up differently after that).
+ready="registering listener for: window:activate"
 for _ in $(seq 200); do
-    grep -q "Startup complete" "$log" 2>/dev/null && break
+    grep -q "$ready" "$log" 2>/dev/null && break
     sleep 0.1
 done
-grep -q "Startup complete" "$log" || die "Orca did not start"
+grep -q "$ready" "$log" || die "Orca did not start: $(tail -n 5 "$log")"
+sleep 1
 orca_pid=$(pgrep -P "$script_pid" | head -n1)
-
-# The utterances from line $1 of the log on; an utterance of several lines goes on below its first.
-spoken_since() {
-    tail -n "+$(($1 + 1))" "$log" 2>/dev/null | tr -d '\r' | awk '
-        /^[0-9][0-9]:[0-9][0-9]:[0-9][0-9]\.[0-9]* - / { speech = sub(/^.* - SPEECH OUTPUT: \047/, "") }
-        speech { print }'
-}
 
 mark=0
 expected_once=()
