@@ -15,8 +15,9 @@ program=${1:?usage: screen_reader.sh PATH_OF_THE_PROGRAM QT_VERSION}
 qt_version=${2:?usage: screen_reader.sh PATH_OF_THE_PROGRAM QT_VERSION}
 [ -x "$program" ] || { echo "FAIL: $program is not an executable program" >&2; exit 2; }
 
-# Qt before 6.8 sends a changed description without its text, so Orca cannot say it by itself: the
-# player's own move is heard through Orca's "where am I" key (KP_Enter). From 6.8 on it is announced.
+# From Qt 6.8 on every step is announced. Before, a step is told by the description of the control that
+# gets the focus; the player's own move leaves the focus on the turn button, so it is heard through
+# Orca's "where am I" key (KP_Enter).
 announces() { [ "$(printf '%s\n' 6.8 "$qt_version" | sort -V | head -n1)" = 6.8 ]; }
 
 if [ "${SCREEN_READER_INSIDE:-}" != 1 ]; then

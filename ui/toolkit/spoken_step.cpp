@@ -27,7 +27,7 @@ QWidget* focusTarget(Form& form) {
 
 }  // namespace
 
-SpokenStep::SpokenStep(Form& form) : form_(form), focusBefore_(form.focusWidget()) {}
+SpokenStep::SpokenStep(Form& form) : form_(form) {}
 
 void SpokenStep::add(const Control& shown, const std::string& text) {
     texts_.emplace_back(&shown.widget(), QString::fromStdString(text));
@@ -53,17 +53,20 @@ SpokenStep::~SpokenStep() {
     }
     const QString told = words.join(QLatin1Char('\n'));
 
-    for (QWidget* widget : form_.findChildren<QWidget*>())
-        if (widget != target && !widget->accessibleDescription().isEmpty())
-            widget->setAccessibleDescription({});
-    if (!target) return;
-    target->setAccessibleDescription(told);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // The focus did not move, so nothing makes the screen reader read the control again.
-    if (target == focusBefore_ && form_.isActiveWindow() && !told.isEmpty()) {
+    // A screen reader keeps its own copy of each description and reads that copy when the focus
+    // arrives, often before the change has reached it: announcements are told once, in order.
+    if (target && !told.isEmpty()) {
         QAccessibleAnnouncementEvent announcement(target, told);
         QAccessible::updateAccessibility(&announcement);
     }
+#else
+    // The change of a description reaches the screen reader without its text, so nothing is told at
+    // once: the screen reader reads the description when the focus arrives, or on its "where am I" key.
+    for (QWidget* widget : form_.findChildren<QWidget*>())
+        if (widget != target && !widget->accessibleDescription().isEmpty())
+            widget->setAccessibleDescription({});
+    if (target) target->setAccessibleDescription(told);
 #endif
 }
 

@@ -6,11 +6,11 @@
 // What a screen reader says after one click: the texts the click put on screen, in the order a sighted
 // player reads them, told through the control that has the keyboard focus once the click is over.
 //
-// They become that control's accessible description, which a screen reader reads with the control when
-// the focus arrives there; every other control of the window loses its description, so nothing from an
-// earlier click is read again. When the focus stayed where it was, nothing would be read, so from Qt 6.8
-// on the texts are also announced; older Qt sends a changed description without its text, and the
-// screen reader's "where am I" key is then the way to hear them.
+// From Qt 6.8 on they are announced on that control. Older Qt has no announcements and sends a changed
+// description without its text, so there they become that control's accessible description, which a
+// screen reader reads with the control when the focus arrives there, and on its "where am I" key when
+// the focus stayed; every other control of the window loses its description, so nothing from an
+// earlier click is read again.
 
 #include <QString>
 #include <string>
@@ -26,7 +26,6 @@ class Form;
 
 class SpokenStep {
   public:
-    // Made at the start of a click: remembers where the focus is.
     explicit SpokenStep(Form& form);
     // Tells the texts at the end of the click.
     ~SpokenStep();
@@ -42,7 +41,6 @@ class SpokenStep {
 
   private:
     Form& form_;
-    QWidget* focusBefore_;
     std::vector<std::pair<const QWidget*, QString>> texts_;
 };
 
