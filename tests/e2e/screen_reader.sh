@@ -21,7 +21,7 @@ qt_version=${2:?usage: screen_reader.sh PATH_OF_THE_PROGRAM QT_VERSION}
 announces() { [ "$(printf '%s\n' 6.8 "$qt_version" | sort -V | head -n1)" = 6.8 ]; }
 
 if [ "${SCREEN_READER_INSIDE:-}" != 1 ]; then
-    for tool in Xvfb xdotool openbox orca dbus-run-session script; do
+    for tool in Xvfb xdotool openbox orca dbus-run-session script flock pgrep; do
         command -v "$tool" >/dev/null ||
             { echo "FAIL: $tool is missing; ./scripts/test installs it" >&2; exit 1; }
     done
@@ -109,7 +109,13 @@ cat >"$work/orca/user-settings.conf" <<'EOF'
  "pronunciations": {}, "keybindings": {}}
 EOF
 # Orca buffers its debug file; on a terminal it writes each line at once, so it gets one from script.
-script -q -f -e -c "exec orca --replace -u '$work/orca' --debug-file=/dev/stdout" "$log" >/dev/null 2>&1 &
+# Orca runs once per user: it refuses to start beside another one, and --replace would kill that one,
+# which may be someone's screen reader. So this test waits for its own other runs, and fails rather than
+# touch a foreign Orca.
+exec 9>"${TMPDIR:-/tmp}/allumettes-screen-reader-$(id -u).lock"
+flock -w 300 9 || die "another run of this test held the lock for five minutes"
+pgrep -u "$(id -u)" -x orca >/dev/null && die "another Orca of this user is running; this test will not stop it"
+script -q -f -e -c "exec orca -u '$work/orca' --debug-file=/dev/stdout" "$log" >/dev/null 2>&1 &
 script_pid=$!
 # Ready once it listens to window events (each Orca version words its start-up differently after that).
 ready="registering listener for: window:activate"

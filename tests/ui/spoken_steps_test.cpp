@@ -105,8 +105,11 @@ class SpokenSteps : public ::testing::Test {
     void play(QWidget& window, const std::vector<Step>& steps) {
         for (const Step& step : steps) {
             SCOPED_TRACE(step.what);
-            announced.clear();
-            for (const QString& key : step.keys) ASSERT_NO_FATAL_FAILURE(press(window, key));
+            // What the row's last key made the window tell.
+            for (std::size_t key = 0; key < step.keys.size(); ++key) {
+                if (key + 1 == step.keys.size()) announced.clear();
+                ASSERT_NO_FATAL_FAILURE(press(window, step.keys[key]));
+            }
             QWidget* focused = window.focusWidget();
             ASSERT_NE(focused, nullptr);
             EXPECT_EQ(focused->objectName().toStdString(), step.focus);
