@@ -82,11 +82,21 @@ spoken_since() {
 finish() {
     local status=$?
     local pid
-    for pid in $prog_pid $orca_pid $script_pid; do kill "$pid" 2>/dev/null || true; done
+    # Orca must be gone before the lock is let go: the next run would find it still there.
+    for pid in $prog_pid $orca_pid $script_pid; do
+        kill "$pid" 2>/dev/null || continue
+        # Orca 48 does not end on SIGTERM.
+        for _ in $(seq 20); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -KILL "$pid" 2>/dev/null || true
+    done
     if [ "$status" -ne 0 ]; then
         echo "FAIL at step: $step" >&2
         echo "--- what Orca said since the step began:" >&2
         spoken_since "${mark:-0}" | tail -n 40 >&2
+        [ -s "$work/program.out" ] && { echo "--- the program's output:" >&2; tail -n 20 "$work/program.out" >&2; }
     fi
     [ -n "${SCREEN_READER_LOG:-}" ] && cp "$log" "$SCREEN_READER_LOG"
     rm -rf "$work"
@@ -117,14 +127,14 @@ flock -w 300 9 || die "another run of this test held the lock for five minutes"
 pgrep -u "$(id -u)" -x orca >/dev/null && die "another Orca of this user is running; this test will not stop it"
 script -q -f -e -c "exec orca -u '$work/orca' --debug-file=/dev/stdout" "$log" >/dev/null 2>&1 &
 script_pid=$!
-# Ready once it listens to window events (each Orca version words its start-up differently after that).
-ready="registering listener for: window:activate"
+# Ready once it has said so and listens to window events; Orca 48 says it first, Orca 43 last.
+ready() { grep -q "SPEECH OUTPUT: 'Screen reader on." "$log" && grep -q "registering listener for: window:activate" "$log"; }
 for _ in $(seq 200); do
-    grep -q "$ready" "$log" 2>/dev/null && break
+    ready 2>/dev/null && break
     sleep 0.1
 done
-grep -q "$ready" "$log" || die "Orca did not start: $(tail -n 5 "$log")"
-sleep 1
+ready || die "Orca did not start: $(tail -n 5 "$log")"
+sleep 0.5
 orca_pid=$(pgrep -P "$script_pid" | head -n1)
 
 mark=0
@@ -234,7 +244,7 @@ end_game() {
     hear "Veux-tu rejouer ?" "$name"
 }
 
-"$program" &
+"$program" >"$work/program.out" 2>&1 &
 prog_pid=$!
 
 # Game 1: the player starts and takes 1 each time; the computer then always leaves 11, 8, 5, 2, and wins.
