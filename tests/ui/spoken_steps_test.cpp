@@ -164,8 +164,8 @@ TEST_F(SpokenSteps, APlayerFirstGameLostToTheComputer) {
                           {"Tab to the name", {"Tab"}, "Joueur", QStringLiteral("Nom du joueur"), {}},
                           {"Tab to Validation", {"Lucas", "Tab"}, "Envoi", QStringLiteral("Validation"), {}},
                       }));
-    // Validation: the rules box reads its first line itself; the rest of the greeting and the start
-    // prompt follow in its description.
+    // Validation: the screen reader reads the rules box's first line itself; the rest of the greeting
+    // and the start prompt are what the box tells.
     announced.clear();
     ASSERT_NO_FATAL_FAILURE(press(tavrine, "Space"));
     QWidget* rules = tavrine.focusWidget();
