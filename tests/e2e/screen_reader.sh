@@ -124,6 +124,10 @@ EOF
 # touch a foreign Orca.
 exec 9>"${TMPDIR:-/tmp}/allumettes-screen-reader-$(id -u).lock"
 flock -w 300 9 || die "another run of this test held the lock for five minutes"
+for _ in $(seq 50); do  # the last run's Orca may still be on its way out
+    pgrep -u "$(id -u)" -x orca >/dev/null || break
+    sleep 0.1
+done
 pgrep -u "$(id -u)" -x orca >/dev/null && die "another Orca of this user is running; this test will not stop it"
 script -q -f -e -c "exec orca -u '$work/orca' --debug-file=/dev/stdout" "$log" >/dev/null 2>&1 &
 script_pid=$!
@@ -135,7 +139,8 @@ for _ in $(seq 200); do
 done
 ready || die "Orca did not start: $(tail -n 5 "$log")"
 sleep 0.5
-orca_pid=$(pgrep -P "$script_pid" | head -n1)
+# The only Orca of this user now: none ran before, and the lock keeps other runs of this test out.
+orca_pid=$(pgrep -u "$(id -u)" -x orca -n) || die "Orca started but cannot be found"
 
 mark=0
 expected_once=()
@@ -155,7 +160,8 @@ begin() {
 hear() {
     local text
     for text in "$@"; do
-        for _ in $(seq 100); do
+        # Generous for a loaded machine: a passing run hears each text within a fraction of a second.
+        for _ in $(seq 300); do
             spoken_since "$mark" | grep -q -F -- "$text" && break
             sleep 0.1
         done
