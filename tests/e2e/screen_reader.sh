@@ -216,10 +216,10 @@ computer_moves() {
     hear " Moi, l'ordinateur, j'ai enlevé  $taken $(taken_word "$taken") !" "$(left_sentence "$left")" "$player_prompt"
 }
 
+# Goes on from the step that opened the main window: Orca may speak as soon as the window is there.
 start_game() {
     local first=$1
-    begin "the main window"
-    prog_window=$(timeout 15 xdotool search --sync --onlyvisible --name "Stratégie mathématique" | head -n1) ||
+    timeout 15 xdotool search --sync --onlyvisible --name "Stratégie mathématique" >/dev/null ||
         die "the main window did not appear"
     hear "Bonjour, quel est ton nom"
     begin "Tab to the name"
@@ -250,6 +250,7 @@ end_game() {
     hear "Veux-tu rejouer ?" "$name"
 }
 
+begin "the main window"
 "$program" >"$work/program.out" 2>&1 &
 prog_pid=$!
 
@@ -273,7 +274,7 @@ done
 hear "Hélas, $name a été vaincu(e) par un ordinateur !" "Moi, l'ordinateur, j'ai enlevé la dernière allumette !" \
     "Euréka, moi l'ordinateur, j'ai gagné !" "Suite ou FIN"
 end_game
-begin "OUI"
+begin "OUI: a fresh main window"
 press space
 
 # Game 2: the computer starts; the player leaves it 11, 8, 5 or 2 and wins.
