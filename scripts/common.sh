@@ -21,7 +21,8 @@ PACKAGE_PACKAGES=(dpkg-dev file lintian)
 # as the build folders).
 TEST_PACKAGES=(xvfb xauth xdotool x11-utils openbox libxcb1-dev desktop-file-utils appstream "${PACKAGE_PACKAGES[@]}"
     reuse git man-db xclip pkg-config libxcb-damage0-dev libxcb-xtest0-dev python3
-    clang-format clang libclang-rt-14-dev)  # the format check; the fuzz target, built with clang and its libFuzzer
+    clang-format clang libclang-rt-14-dev  # the format check; the fuzz target, built with clang and its libFuzzer
+    orca at-spi2-core dbus-daemon openbox)  # the screen reader, its bus, and a window manager to drive it under
 
 say() { printf '==> %s\n' "$*"; }
 

@@ -11,6 +11,10 @@
 #include "game/partie.h"
 #include "toolkit/form.h"
 
+namespace toolkit {
+class SpokenStep;
+}
+
 namespace main_window {
 
 // The main window: one game, played through its buttons. The decisions are the game's;
@@ -38,6 +42,7 @@ class Tavrine final : public toolkit::Form {
     void finpartie(game::Side winner);
     void hideMatchesAbove(int left);
     void moveJeuordi();
+    void tell(toolkit::SpokenStep& step, const game::TurnResult& turn) const;
 
     game::partie partie_;
     game::RandomSource& random_;

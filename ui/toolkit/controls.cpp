@@ -114,6 +114,10 @@ void CommandButton::setCaption(const std::string& utf8) {
     button_.setText(QString::fromStdString(utf8));
 }
 
+std::string Label::caption() const {
+    return widget().property("text").toString().toStdString();
+}
+
 void CommandButton::onClick(std::function<void()> handler) {
     QObject::connect(&button_, &QPushButton::clicked, &button_,
                      [handler = std::move(handler)] { handler(); });

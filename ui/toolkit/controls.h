@@ -72,6 +72,7 @@ class CommandButton final : public Control {
 class Label final : public Control {
   public:
     using Control::Control;
+    std::string caption() const;
 };
 
 class PictureBox final : public Control {
