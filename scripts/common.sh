@@ -8,20 +8,29 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=${BUILD_DIR:-$ROOT/build}
 
+# The fuzz target links the libFuzzer of the clang that builds it: the runtime package of that clang's
+# major version, or Debian's default runtime, which goes with Debian's default clang, before any is here.
+clang_runtime_package() {
+    local version
+    version=$(clang++ -dumpversion 2>/dev/null) || version=""
+    if [ -n "$version" ]; then echo "libclang-rt-${version%%.*}-dev"; else echo libclang-rt-dev; fi
+}
+
 # Debian packages the game needs to build and run (fonts stand in for the Windows faces).
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev libgtest-dev
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev
     fonts-liberation2 fonts-lato fonts-kaushanscript)
 # And the ones that build the Debian package: CPack finds the binaries with file, and their libraries'
 # packages with dpkg-shlibdeps; lintian is Debian's checker of the result.
 PACKAGE_PACKAGES=(dpkg-dev file lintian)
-# And the ones its tests drive the real window with (xprop, and xcb to close it as a window manager
-# does; xclip, python3 and xcb's DAMAGE and XTEST to make texts, paste them and time clicks; openbox, a
-# light window manager, to frame the windows on screens of several sizes), and check the installed program,
-# its package, its manual page and the licensing with (reuse reads git to leave out what git ignores, such
-# as the build folders).
-TEST_PACKAGES=(xvfb xauth xdotool x11-utils openbox libxcb1-dev desktop-file-utils appstream "${PACKAGE_PACKAGES[@]}"
-    reuse git man-db xclip pkg-config libxcb-damage0-dev libxcb-xtest0-dev python3
-    clang-format clang libclang-rt-14-dev  # the format check; the fuzz target, built with clang and its libFuzzer
+# And the ones its tests are built with (GoogleTest, which playing does not need), drive the real window
+# with (xprop, and xcb to close it as a window manager does; xclip, python3 and xcb's DAMAGE and XTEST
+# to make texts, paste them and time clicks; openbox, a light window manager, to frame the windows on
+# screens of several sizes), and check the installed program, its package, its manual page and the
+# licensing with (reuse reads git to leave out what git ignores, such as the build folders; git also
+# lists the files for the format check).
+TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool x11-utils openbox libxcb1-dev desktop-file-utils appstream
+    "${PACKAGE_PACKAGES[@]}" reuse git man-db xclip pkg-config libxcb-damage0-dev libxcb-xtest0-dev python3
+    clang-format clang "$(clang_runtime_package)"  # the format check; the fuzz target, built with clang and its libFuzzer
     orca at-spi2-core dbus-daemon openbox)  # the screen reader, its bus, and a window manager to drive it under
 
 say() { printf '==> %s\n' "$*"; }
@@ -32,17 +41,27 @@ ensure_packages() {
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
-    say "Installing Debian packages: ${missing[*]}"
     local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            say "Missing Debian packages: ${missing[*]}. As root, run: apt-get install ${missing[*]}" >&2
+            exit 1
+        fi
+        sudo=(sudo)
+    fi
+    say "Installing Debian packages: ${missing[*]}"
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
         "${missing[@]}" </dev/null
 }
 
+# build [CMAKE_OPTION...] [-- TARGET...]: configures, then builds the targets (all of them by default).
 build() {
+    local options=() targets=()
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do options+=("$1"); shift; done
+    [ $# -gt 0 ] && shift && targets=(--target "$@")
     say "Configuring in $BUILD_DIR"
-    cmake -S "$ROOT" -B "$BUILD_DIR" "$@" >/dev/null
+    cmake -S "$ROOT" -B "$BUILD_DIR" "${options[@]}" >/dev/null
     say "Building with $(nproc) jobs"
-    cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+    cmake --build "$BUILD_DIR" --parallel "$(nproc)" "${targets[@]}"
 }

@@ -14,7 +14,8 @@ dpkg-deb -f "$deb" Package Version Architecture Depends
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version is not $version"
 [ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] || fail "wrong architecture"
 # The package names alone, without their versions.
-dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/(.*)//; s/ //g' >"$SCRATCH/depends"
+# Debian 13 renamed Qt's core library for its 64-bit time_t (libqt6core6t64); either name is Qt's.
+dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/(.*)//; s/ //g; s/^libqt6core6t64$/libqt6core6/' >"$SCRATCH/depends"
 for package in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 \
     fonts-liberation2 fonts-lato fonts-kaushanscript; do
     grep -Fxq "$package" "$SCRATCH/depends" || fail "Depends does not name $package"
