@@ -2,15 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QApplication>
+#include <cstdio>
 
+#include "app/command_line.h"
 #include "app/game_session.h"
 #include "game/random_source.h"
 #include "main_window/tavrine_design.h"
 #include "toolkit/services.h"
 
 int main(int argc, char* argv[]) {
+    if (const auto answer = app::answerInsteadOfGame(argc, argv)) {
+        std::fputs(answer->c_str(), stdout);
+        return 0;
+    }
     toolkit::prepareDisplay("allumettes");
-    QApplication application(argc, argv);
+    // Qt sees the program's name alone, so none of its options reaches the window.
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
     toolkit::prepareApplication(main_window::tavrineDesign().iconFiles);
     // The desktop entry's name: Wayland's app id, so the desktop shows the window under its entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(ALLUMETTES_APP_ID));

@@ -103,8 +103,7 @@ struct Measure {
 
 Measure run(const char* program) {
     const Xvfb server;
-    std::vector<std::string> env{"DISPLAY=" + server.display, "QT_QPA_PLATFORM=xcb",
-                                 "ALLUMETTES_BENCH_FIRST_FRAME=1"};
+    std::vector<std::string> env{"DISPLAY=" + server.display, "QT_QPA_PLATFORM=xcb"};
     for (const char* kept : {"PATH", "HOME", "LANG", "XDG_RUNTIME_DIR"})
         if (const char* v = std::getenv(kept)) env.push_back(std::string(kept) + "=" + v);
     std::vector<char*> envp;

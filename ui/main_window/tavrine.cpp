@@ -27,6 +27,14 @@ const std::string playerPrompt = ", combien d'allumette(s) enlèves-tu ? >>>";
 const std::string computerPrompt = ", clique sur le bouton pour faire jouer l'ordinateur >>>";
 const std::string computerCaption = "Clique ici pour que l'ordinateur joue";
 
+// F1, the desktop's key for what a program is: its version, its licence and the rules in one sentence.
+const std::string aboutTitle = "À propos du jeu des allumettes";
+const std::string aboutText = "Le jeu des allumettes, version " ALLUMETTES_VERSION
+                              "\r\n\r\n"
+                              "Chacun à son tour enlève 1 ou 2 des 14 allumettes, sans jamais prendre les 2 "
+                              "dernières à la fois, et celui qui prend la dernière a gagné.\r\n\r\n"
+                              "Logiciel libre sous licence GPL version 3 ou ultérieure.";
+
 const std::string& playerCaption() {
     return tavrineDesign().control("Entree").text;
 }
@@ -59,6 +67,7 @@ Tavrine::Tavrine(game::RandomSource& random)
     PC.onClick([this] { PC_Click(); });
     Entree.onClick([this] { Entree_Click(); });
     Entree.ignoreDoubleClicks();  // a quick second press would play the other side's move too
+    onKeys("F1", [this] { toolkit::messageBox(this, aboutText, aboutTitle); });
 }
 
 void Tavrine::offerName(const std::string& nom) {

@@ -3,10 +3,10 @@
 
 #pragma once
 
-// For bench/, compiled in only with ALLUMETTES_FIRST_FRAME_PROBE (the benchmark's build): with
-// ALLUMETTES_BENCH_FIRST_FRAME set, the program prints on its standard output the
-// monotonic time at which its first window's first frame went to the display. Header-only, so that the
-// bench's bare window uses the very same probe without the toolkit.
+// For bench/, compiled in only with ALLUMETTES_FIRST_FRAME_PROBE (the benchmark's build, never the one
+// that is installed): the program prints on its standard output the monotonic time at which its first
+// window's first frame went to the display. Header-only, so that the bench's bare window uses the very
+// same probe without the toolkit.
 
 #include <QApplication>
 #include <QEvent>
@@ -21,11 +21,7 @@ class FirstFrameProbe final : public QObject {
   public:
     using QObject::QObject;
 
-    // Installs the probe when the environment asks for it.
-    static void installIfAsked() {
-        if (qEnvironmentVariableIsEmpty("ALLUMETTES_BENCH_FIRST_FRAME")) return;
-        qApp->installEventFilter(new FirstFrameProbe(qApp));
-    }
+    static void install() { qApp->installEventFilter(new FirstFrameProbe(qApp)); }
 
   protected:
     bool eventFilter(QObject* object, QEvent* event) override {

@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QTextEdit>
 #include <algorithm>
 #include <set>
@@ -112,6 +113,7 @@ Form::Form(const FormDesign& design) {
     });
     for (const ControlDesign* row : rows) addControl(*row);
     loadedForms().insert(this);
+    onKeys("Ctrl+Q", [] { unloadAll(); });
 }
 
 Form::~Form() {
@@ -202,6 +204,16 @@ void Form::closeEvent(QCloseEvent* event) {
     loadedForms().erase(this);
     deleteLater();
     endProgramIf(!anyLoadedFormShown());
+}
+
+void Form::onKeys(const char* keys, std::function<void()> handler) {
+    auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(keys)), this);
+    connect(shortcut, &QShortcut::activated, this, std::move(handler));
+}
+
+void Form::unloadAll() {
+    const std::set<Form*> forms = loadedForms();  // each unload takes its form out of the set
+    for (Form* form : forms) form->unload();
 }
 
 int Form::loadedCount() {

@@ -4,9 +4,11 @@
 #pragma once
 
 // A top-level window built from its design. Constructing it loads it (hidden); unload() destroys it.
-// When no window is loaded any more, or the user closes the last shown one, the program ends.
+// When no window is loaded any more, or the user closes the last shown one, the program ends. Ctrl+Q in
+// any window unloads them all, as the desktop's convention for quitting a program has it.
 
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -42,8 +44,14 @@ class Form : public QWidget {
     // captions, and a name would hide the caption, so naming one throws, as does an unknown name.
     void nameForAccessibility(const AccessibleNames& names);
 
+    // Runs the handler when the keys (Qt's notation: "F1", "Ctrl+Q") are pressed while this window is
+    // the active one; never while a modal box is open in front of it. No button is clicked by them.
+    void onKeys(const char* keys, std::function<void()> handler);
+
     // How many windows are loaded, shown or hidden.
     static int loadedCount();
+    // Unloads every window, so the program ends.
+    static void unloadAll();
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -134,7 +134,7 @@ void prepareApplication(const std::vector<std::string>& iconFiles) {
     registerFontSubstitutes();
     QApplication::setWindowIcon(iconFrom(iconFiles));
 #ifdef ALLUMETTES_FIRST_FRAME_PROBE
-    FirstFrameProbe::installIfAsked();
+    FirstFrameProbe::install();
 #endif
 }
 
