@@ -96,6 +96,12 @@ void typeText(QWindow* target, const QString& text) {
     typeInto(target, text);
 }
 
+void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->windowHandle(), nullptr) << "the window was never shown";
+    QTest::keyClick(window->windowHandle(), key, modifiers);
+}
+
 void processDeferredDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -59,6 +59,10 @@ void pressButton(QWidget* window, const char* name);
 void typeText(QWidget* target, const QString& text);
 void typeText(QWindow* target, const QString& text);
 
+// Presses a key, with its modifiers, on the keyboard of a window (Qt's shortcuts included), the way the
+// window system hands it over: a window behind a modal box gets nothing.
+void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
 // The deletions that unloaded windows asked for; the event loop does them once back at its top.
 void processDeferredDeletes();
 

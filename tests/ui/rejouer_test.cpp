@@ -12,6 +12,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -217,31 +218,92 @@ using Step = std::function<void(GameSession&)>;
 struct EndCase {
     std::string name;
     std::vector<Step> afterTheGame;  // each its own event, after the first game and "Suite ou FIN"
+    bool playsAGameFirst = true;     // false: the steps start in the first main window
     friend void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ReplayProgramEnd : public GameSessionTest, public testing::WithParamInterface<EndCase> {};
 
 TEST_P(ReplayProgramEnd, EndsTheEventLoopAfterTheLastStepOnly) {
-    std::vector<std::function<void()>> steps{[this] { ASSERT_NE(finishOneGame("Zoé"), nullptr); }};
+    std::vector<std::function<void()>> steps;
+    if (GetParam().playsAGameFirst) steps.push_back([this] { ASSERT_NE(finishOneGame("Zoé"), nullptr); });
     for (const Step& step : GetParam().afterTheGame) steps.push_back([this, step] { step(session); });
     int code = -1;
     EXPECT_EQ(runSteps(steps, code), steps.size()) << "the event loop ended before the last step";
     EXPECT_EQ(code, 0);
+    EXPECT_TRUE(test_support::shownWindows().empty()) << "a window is still on screen";
+}
+
+// Ctrl+Q, as a person presses it in the window that has the keyboard.
+void pressCtrlQ(QWidget* window) {
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    test_support::pressKey(window, Qt::Key_Q, Qt::ControlModifier);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, ReplayProgramEnd,
-    testing::Values(EndCase{"non", {[](GameSession& s) { pressButton(s.rejouer(), "non"); }}},
-                    EndCase{"dialog_close_box", {[](GameSession& s) { s.rejouer()->close(); }}},
-                    EndCase{"later_main_window_closed",
-                            {[](GameSession& s) { pressButton(s.rejouer(), "oui"); },
-                             [](GameSession& s) {
-                                 ASSERT_NE(s.tavrine(), nullptr);
-                                 EXPECT_TRUE(s.tavrine()->isVisible());
-                                 EXPECT_FALSE(s.rejouer()->isVisible());
-                                 s.tavrine()->close();
-                             }}}),
+    testing::Values(
+        EndCase{"non", {[](GameSession& s) { pressButton(s.rejouer(), "non"); }}},
+        EndCase{"dialog_close_box", {[](GameSession& s) { s.rejouer()->close(); }}},
+        EndCase{"later_main_window_closed",
+                {[](GameSession& s) { pressButton(s.rejouer(), "oui"); },
+                 [](GameSession& s) {
+                     ASSERT_NE(s.tavrine(), nullptr);
+                     EXPECT_TRUE(s.tavrine()->isVisible());
+                     EXPECT_FALSE(s.rejouer()->isVisible());
+                     s.tavrine()->close();
+                 }}},
+        EndCase{"ctrl_q_in_the_first_main_window", {[](GameSession& s) { pressCtrlQ(s.tavrine()); }}, false},
+        EndCase{"ctrl_q_in_a_game_under_way",
+                {[](GameSession& s) {
+                     replaceText(s.tavrine(), "Joueur", "Zoé");
+                     pressButton(s.tavrine(), "Envoi");
+                     pressButton(s.tavrine(), "toi");
+                 },
+                 [](GameSession& s) { pressCtrlQ(s.tavrine()); }},
+                false},
+        EndCase{"ctrl_q_in_the_replay_dialog", {[](GameSession& s) { pressCtrlQ(s.rejouer()); }}},
+        EndCase{"ctrl_q_in_a_later_main_window",
+                {[](GameSession& s) { pressButton(s.rejouer(), "oui"); },
+                 [](GameSession& s) { pressCtrlQ(s.tavrine()); }}}),
     test_support::caseName<EndCase>);
+
+// While a refusal box is open, Ctrl+Q does nothing, pressed in the box or sent to the window behind it:
+// the box is modal. Once it is closed the game goes on, and only the close box ends the program.
+TEST_F(GameSessionTest, CtrlQDoesNothingWhileARefusalBoxIsOpen) {
+    bool boxSeen = false;
+    // Inside the box's own modal loop, as a person's keys come.
+    std::function<void()> whileOpen = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return QTimer::singleShot(5, whileOpen);
+        boxSeen = box->windowTitle() == QStringLiteral("Erreur");
+        test_support::pressKey(box, Qt::Key_Q, Qt::ControlModifier);
+        test_support::pressKey(session.tavrine(), Qt::Key_Q, Qt::ControlModifier);
+        test_support::processEvents();
+        EXPECT_EQ(QApplication::activeModalWidget(), box) << "the box went with Ctrl+Q";
+        EXPECT_TRUE(session.tavrine()->isVisible());
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    };
+    std::vector<std::function<void()>> steps{
+        [&] {
+            replaceText(session.tavrine(), "Joueur", "Zoé");
+            pressButton(session.tavrine(), "Envoi");
+            pressButton(session.tavrine(), "toi");
+            test_support::typeText(control(session.tavrine(), "nbj"), "3");
+            QTimer::singleShot(0, whileOpen);
+            pressButton(session.tavrine(), "Entree");
+        },
+        [this] {
+            ASSERT_NE(session.tavrine(), nullptr);
+            EXPECT_TRUE(session.tavrine()->isVisible());
+            EXPECT_TRUE(control(session.tavrine(), "nbj")->isVisible()) << "the player is asked again";
+            session.tavrine()->close();
+        }};
+    int code = -1;
+    EXPECT_EQ(runSteps(steps, code), steps.size()) << "Ctrl+Q ended the program behind the box";
+    EXPECT_TRUE(boxSeen);
+    EXPECT_EQ(code, 0);
+}
 
 }  // namespace
