@@ -8,8 +8,10 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStringList>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -473,6 +475,81 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"two_with_one_left", fourLowDraws, "PC", toOneLeftPlayerToMove, "2", "Erreur",
                     tricheText}),
     caseName<RefusalCase>);
+
+// ---- F1: the about box, then the game exactly as it was ----
+
+struct AboutCase {
+    std::string name;
+    std::vector<float> draws;
+    std::function<void(MainWindow&)> reach;
+    friend void PrintTo(const AboutCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TavrineAbout : public testing::TestWithParam<AboutCase> {};
+
+TEST_P(TavrineAbout, F1ShowsTheAboutBoxAndTheGameGoesOnAsItWas) {
+    MainWindow window(GetParam().draws);
+    GetParam().reach(window);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto before = snapshot(window);
+    const QString nbjBefore = test_support::textOf(window.form(), "nbj");
+    const auto partieBefore = test_support::fields(window.tavrine.partie());
+    QWidget* keyboardBefore = window.tavrine.focusWidget();
+    const int draws = window.random.draws();
+    const int beeps = toolkit::beepCount();
+    {
+        test_support::MessageBoxCloser closer;
+        test_support::pressKey(window.form(), Qt::Key_F1);
+        ASSERT_EQ(closer.shown(), 1) << "one box";
+        EXPECT_TRUE(closer.fault().empty()) << closer.fault();
+        const test_support::SeenMessageBox& seen = closer.last();
+        EXPECT_EQ(seen.title.toStdString(), "À propos du jeu des allumettes");
+        const QStringList paragraphs = seen.text.split(QStringLiteral("\n\n"));
+        ASSERT_EQ(paragraphs.size(), 3) << seen.text.toStdString();
+        EXPECT_EQ(paragraphs[0].toStdString(), "Le jeu des allumettes, version " ALLUMETTES_VERSION);
+        // The rules in one sentence.
+        EXPECT_TRUE(paragraphs[1].contains(QStringLiteral("14 allumettes")) &&
+                    paragraphs[1].contains(QStringLiteral("dernière")) && paragraphs[1].count('.') == 1 &&
+                    paragraphs[1].endsWith('.'))
+            << paragraphs[1].toStdString();
+        EXPECT_EQ(paragraphs[2].toStdString(), "Logiciel libre sous licence GPL version 3 ou ultérieure.");
+        EXPECT_EQ(seen.buttons, 1);
+        EXPECT_EQ(seen.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+    }
+    EXPECT_EQ(snapshot(window), before);
+    EXPECT_EQ(test_support::textOf(window.form(), "nbj"), nbjBefore);
+    EXPECT_EQ(test_support::fields(window.tavrine.partie()), partieBefore);
+    EXPECT_EQ(window.tavrine.focusWidget(), keyboardBefore) << "the keyboard moved";
+    EXPECT_EQ(window.random.draws(), draws);
+    EXPECT_EQ(toolkit::beepCount(), beeps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, TavrineAbout,
+    testing::Values(AboutCase{"loaded", {}, [](MainWindow&) {}},
+                    AboutCase{"name_typed", {}, [](MainWindow& w) { w.typeName("Zoé"); }},
+                    AboutCase{"validated",
+                              {},
+                              [](MainWindow& w) {
+                                  w.typeName("Zoé");
+                                  w.press("Envoi");
+                              }},
+                    AboutCase{"entry_typed",
+                              {},
+                              [](MainWindow& w) {
+                                  w.start("Zoé", "toi");
+                                  w.type("2");
+                              }},
+                    AboutCase{"computer_to_move", {}, [](MainWindow& w) { w.start("Zoé", "PC"); }},
+                    AboutCase{"game_over",
+                              {},
+                              [](MainWindow& w) {
+                                  w.start("Zoé", "toi");
+                                  w.play(toTwoLeftPlayerToMove);
+                                  w.play({J("1"), O});
+                              }}),
+    caseName<AboutCase>);
 
 // ---- One accepted click of each kind, control by control ----
 
