@@ -73,13 +73,25 @@ place_of() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
         /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}'
 }
-wait_for() {  # wait_for COMMAND...: up to five seconds
+wait_for() {  # wait_for COMMAND...: up to ten seconds (a sanitizer build starts slowly)
     local _
-    for _ in $(seq 50); do
+    for _ in $(seq 100); do
         "$@" && return 0
         sleep 0.1
     done
     return 1
+}
+# The checksum of a window once it has finished drawing: two readings a moment apart that agree.
+settled_pixels() {
+    local before after _
+    before=$("$checksum" "$1")
+    for _ in $(seq 30); do
+        sleep 0.2
+        after=$("$checksum" "$1")
+        [ "$after" = "$before" ] && break
+        before=$after
+    done
+    printf '%s' "$after"
 }
 box_of() { box=$(windows_of "$1" | grep -vx "$2" | head -1) && [ -n "$box" ]; }
 
@@ -97,16 +109,14 @@ run_window() {
         program_pid=""
         return 1
     fi
-    sleep 0.3
+    # Before the pointer comes in: no window has the keyboard yet, so no caret blinks in the picture.
+    seen_pixels=$(settled_pixels "$main")
     seen_title=$(xdotool getwindowname "$main")
     seen_place=$(place_of "$main")
-    # Before the pointer comes in: no window has the keyboard yet, so no caret blinks in the picture.
-    seen_pixels=$("$checksum" "$main")
     # Without a window manager the keyboard goes to the window under the pointer.
     xdotool mousemove 1100 600 && sleep 0.3 && xdotool key F1
     if wait_for box_of "$pid" "$main"; then
-        sleep 0.3
-        seen_box="$(xdotool getwindowname "$box") $("$checksum" "$box")"
+        seen_box="$(xdotool getwindowname "$box") $(settled_pixels "$box")"
         xdotool key Escape
         sleep 0.3
     fi
