@@ -17,6 +17,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <ostream>
@@ -476,18 +477,18 @@ INSTANTIATE_TEST_SUITE_P(
                     tricheText}),
     caseName<RefusalCase>);
 
-// ---- F1: the about box, then the game exactly as it was ----
+// ---- The keys: F1 shows the about box, Enter and Escape click nothing; the game goes on as it was ----
 
-struct AboutCase {
+struct KeysCase {
     std::string name;
     std::vector<float> draws;
     std::function<void(MainWindow&)> reach;
-    friend void PrintTo(const AboutCase& c, std::ostream* os) { *os << c.name; }
+    friend void PrintTo(const KeysCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class TavrineAbout : public testing::TestWithParam<AboutCase> {};
+class TavrineKeys : public testing::TestWithParam<KeysCase> {};
 
-TEST_P(TavrineAbout, F1ShowsTheAboutBoxAndTheGameGoesOnAsItWas) {
+TEST_P(TavrineKeys, F1ShowsTheAboutBoxAndTheGameGoesOnAsItWas) {
     MainWindow window(GetParam().draws);
     GetParam().reach(window);
     ASSERT_FALSE(HasFatalFailure());
@@ -525,31 +526,74 @@ TEST_P(TavrineAbout, F1ShowsTheAboutBoxAndTheGameGoesOnAsItWas) {
     EXPECT_EQ(toolkit::beepCount(), beeps);
 }
 
+// The snapshot but the control that has the keyboard: a multi-line box takes Enter as a new line typed.
+std::vector<std::string> snapshotButTheKeyboard(MainWindow& window) {
+    std::vector<std::string> lines = snapshot(window);
+    if (const QWidget* keyboard = window.tavrine.focusWidget()) {
+        const std::string prefix = keyboard->objectName().toStdString() + " ";
+        lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                   [&](const std::string& line) { return line.rfind(prefix, 0) == 0; }),
+                    lines.end());
+    }
+    return lines;
+}
+
+// No button is the default or the cancel one, whichever control has the keyboard.
+TEST_P(TavrineKeys, EnterAndEscapeClickNothing) {
+    MainWindow window(GetParam().draws);
+    GetParam().reach(window);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto before = snapshotButTheKeyboard(window);
+    const QString nbjBefore = test_support::textOf(window.form(), "nbj");
+    const auto partieBefore = test_support::fields(window.tavrine.partie());
+    const int draws = window.random.draws();
+    test_support::FailOnMessageBox noBox;
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        test_support::pressKey(window.form(), key);
+        test_support::processEvents();
+        EXPECT_EQ(snapshotButTheKeyboard(window), before) << "after key " << key;
+        EXPECT_EQ(test_support::textOf(window.form(), "nbj"), nbjBefore) << "after key " << key;
+        EXPECT_TRUE(window.tavrine.isVisible()) << "after key " << key;
+    }
+    EXPECT_EQ(test_support::fields(window.tavrine.partie()), partieBefore);
+    EXPECT_EQ(window.random.draws(), draws);
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    States, TavrineAbout,
-    testing::Values(AboutCase{"loaded", {}, [](MainWindow&) {}},
-                    AboutCase{"name_typed", {}, [](MainWindow& w) { w.typeName("Zoé"); }},
-                    AboutCase{"validated",
-                              {},
-                              [](MainWindow& w) {
-                                  w.typeName("Zoé");
-                                  w.press("Envoi");
-                              }},
-                    AboutCase{"entry_typed",
-                              {},
-                              [](MainWindow& w) {
-                                  w.start("Zoé", "toi");
-                                  w.type("2");
-                              }},
-                    AboutCase{"computer_to_move", {}, [](MainWindow& w) { w.start("Zoé", "PC"); }},
-                    AboutCase{"game_over",
-                              {},
-                              [](MainWindow& w) {
-                                  w.start("Zoé", "toi");
-                                  w.play(toTwoLeftPlayerToMove);
-                                  w.play({J("1"), O});
-                              }}),
-    caseName<AboutCase>);
+    States, TavrineKeys,
+    testing::Values(KeysCase{"loaded", {}, [](MainWindow&) {}},
+                    KeysCase{"name_typed", {}, [](MainWindow& w) { w.typeName("Zoé"); }},
+                    KeysCase{"validated",
+                             {},
+                             [](MainWindow& w) {
+                                 w.typeName("Zoé");
+                                 w.press("Envoi");
+                             }},
+                    KeysCase{"entry_typed",
+                             {},
+                             [](MainWindow& w) {
+                                 w.start("Zoé", "toi");
+                                 w.type("2");
+                             }},
+                    KeysCase{"computer_to_move", {}, [](MainWindow& w) { w.start("Zoé", "PC"); }},
+                    KeysCase{"a_button_has_the_keyboard",
+                             {},
+                             [](MainWindow& w) {
+                                 w.start("Zoé", "PC");
+                                 // Tab, as a person does, until the turn button has the keyboard.
+                                 for (int i = 0;
+                                      i < 40 && !qobject_cast<QPushButton*>(w.tavrine.focusWidget()); ++i)
+                                     test_support::pressKey(w.form(), Qt::Key_Tab);
+                                 ASSERT_TRUE(w.hasKeyboard("Entree"));
+                             }},
+                    KeysCase{"game_over",
+                             {},
+                             [](MainWindow& w) {
+                                 w.start("Zoé", "toi");
+                                 w.play(toTwoLeftPlayerToMove);
+                                 w.play({J("1"), O});
+                             }}),
+    caseName<KeysCase>);
 
 // ---- One accepted click of each kind, control by control ----
 
