@@ -101,9 +101,10 @@ run_window() {
     seen_title="" seen_place="" seen_pixels="" seen_box="" seen_status=""
     "$program" "$@" >"$scratch/out" 2>"$scratch/err" &
     program_pid=$!
-    local pid=$program_pid main="" box=""
+    local pid=$program_pid main="" box="" server=""
     if ! wait_for eval 'main=$(windows_of "$pid" | head -1); [ -n "$main" ]'; then
-        fail "no window on the display: $(head -c 300 "$scratch/err")"
+        kill -0 "$xvfb_pid" 2>/dev/null && server="Xvfb still runs" || server="Xvfb has ended"
+        fail "no window on the display ($server): $(head -c 300 "$scratch/err")"
         kill "$pid" 2>/dev/null
         wait "$pid" 2>/dev/null
         program_pid=""
