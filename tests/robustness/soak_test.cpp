@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <random>
@@ -34,6 +35,15 @@ constexpr bool underSanitizer = false;
 #else
 constexpr bool underSanitizer = false;
 #endif
+
+// The program's widgets. Qt makes one widget of its own of the Desktop type, once, when something first
+// asks for it: since the windows have keyboard shortcuts, under X11 it sometimes comes during the second
+// game. It is made once and does not pile up.
+qsizetype programWidgets() {
+    const QWidgetList all = QApplication::allWidgets();
+    return std::count_if(all.begin(), all.end(),
+                         [](const QWidget* w) { return w->windowType() != Qt::Desktop; });
+}
 
 long residentBytes() {
     long pages = 0, resident = 0;
@@ -92,14 +102,14 @@ TEST_F(Soak, FiveHundredGamesLeaveNothingBehind) {
         if (game_ == 1) {
             QTest::qWait(50);
             test_support::processEvents();
-            widgets = QApplication::allWidgets().size();
+            widgets = programWidgets();
         }
         // On a busy X server a closed window's deletion can still be on its way: let it finish first.
-        for (int round = 0; round < 20 && QApplication::allWidgets().size() != widgets; ++round) {
+        for (int round = 0; round < 20 && programWidgets() != widgets; ++round) {
             QTest::qWait(10);
             test_support::processEvents();
         }
-        ASSERT_EQ(QApplication::allWidgets().size(), widgets) << "widgets piled up by game " << game_;
+        ASSERT_EQ(programWidgets(), widgets) << "widgets piled up by game " << game_;
         if (game_ == 50) after50 = residentBytes();
     }
     EXPECT_EQ(boxes_.shown(), games) << "one refused entry per game";
