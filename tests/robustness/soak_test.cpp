@@ -99,16 +99,7 @@ TEST_F(Soak, FiveHundredGamesLeaveNothingBehind) {
     for (game_ = 1; game_ <= games; ++game_) {
         ASSERT_NO_FATAL_FAILURE(oneGame());
         // From the first replay on, one main window and one hidden dialog, always the same widgets.
-        if (game_ == 1) {
-            QTest::qWait(50);
-            test_support::processEvents();
-            widgets = programWidgets();
-        }
-        // On a busy X server a closed window's deletion can still be on its way: let it finish first.
-        for (int round = 0; round < 20 && programWidgets() != widgets; ++round) {
-            QTest::qWait(10);
-            test_support::processEvents();
-        }
+        if (game_ == 1) widgets = programWidgets();
         ASSERT_EQ(programWidgets(), widgets) << "widgets piled up by game " << game_;
         if (game_ == 50) after50 = residentBytes();
     }
