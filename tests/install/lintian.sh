@@ -2,13 +2,16 @@
 # SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Debian's own checker on the package, at every level down to pedantic: no error, no warning, and no
+# Debian's own checker on every package CPack builds (the program's and its debug symbols'), together as
+# one group as a distribution checks them, at every level down to pedantic: no error, no warning, and no
 # other finding that packaging/accepted_findings.txt does not accept.
 source "$(dirname "$0")/common.sh"
 deb=$(build_deb)
+packages=("$(dirname "$deb")"/*.deb "$(dirname "$deb")"/*.ddeb)
+[ ${#packages[@]} -eq 2 ] && [ -f "${packages[1]}" ] || fail "cpack did not build the program's package and its -dbgsym: ${packages[*]}"
 
 status=0
-lintian --display-info --pedantic "$deb" >"$SCRATCH/findings" 2>"$SCRATCH/lintian.err" || status=$?
+lintian --display-info --pedantic "${packages[@]}" >"$SCRATCH/findings" 2>"$SCRATCH/lintian.err" || status=$?
 cat "$SCRATCH/findings"
 [ $status -eq 0 ] || { cat "$SCRATCH/lintian.err" >&2; fail "lintian ended with $status"; }
 # Lintian 2.12x (Debian 13) passes on the metainfo validator's verdict as one warning. It stands for the
