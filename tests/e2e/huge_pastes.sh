@@ -174,7 +174,7 @@ for turn in 1 2 3 4 5; do
     else
         click $(entree)
     fi
-    # Two presses within the double-click interval (400 ms) are one double-click, one move.
+    # The computer's move.
     sleep 0.4
     click $(entree)
     wait_until_idle

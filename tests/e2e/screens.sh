@@ -6,8 +6,8 @@
 # manager: the main window, both refusal boxes and the replay dialog must each lie wholly inside the
 # screen, at their own places when they fit there, otherwise pushed just against the edge they crossed,
 # or with their top-left corner at the screen's when they are larger than it. On 1280x1024 at scale 1 the
-# turn button is also double-clicked in both turns and clicked twice slowly: one move per double-click,
-# two for the slow clicks, and never a refusal box.
+# turn button is also double-clicked in both turns and clicked twice slowly, each a pair of clicks: the
+# player's move and the computer's, or the computer's and then the refusal of an empty entry.
 # Usage: screens.sh PROGRAM WIDTHxHEIGHT SCALE none|openbox
 program=${1:?usage: screens.sh PROGRAM WIDTHxHEIGHT SCALE none|openbox}
 size=${2:?} scale=${3:?} manager=${4:?}
@@ -148,6 +148,14 @@ check_refusal() {
     box=$(wait_for_window "^$title\$")
     framed_geometry "$box"
     check_place "the box \"$title\"" "$box" $((main_x + (main_w - w) / 2)) $((main_y + (main_h - h) / 2)) "$scale"
+    close_refusal "$title" "$box"
+}
+
+# Closes the refusal box TITLE (its window id BOX, or the one shown) with Return and waits for the main
+# window to have the keyboard again.
+close_refusal() {
+    local title=$1 box=${2:-}
+    [ -n "$box" ] || box=$(wait_for_window "^$title\$")
     timeout 10 xdotool windowfocus --sync "$box"
     timeout 10 xdotool key Return
     wait_until_gone "^$title\$"
@@ -178,14 +186,20 @@ check_refusal "" "Mauvaise entrée"
 # TOI, then 1 each time: the computer takes 2 four times and then the last match.
 for round in 1 2 3 4 5; do
     type_text 1
-    if [ "$size" = 1280x1024 ] && [ "$scale" = 1 ] && [ "$round" -le 2 ]; then
-        # XTest presses 50 ms apart are one double-click; 0.7 s apart, two clicks.
-        step="round $round: double-click on the player's turn"
+    if [ "$size" = 1280x1024 ] && [ "$scale" = 1 ] && [ "$round" = 1 ]; then
+        # XTest presses 50 ms apart are one double-click, 0.7 s apart two clicks: either way two clicks,
+        # each answered in its turn. On the player's turn: the move, then the computer's.
+        step="round 1: double-click on the player's turn"
         timeout 10 xdotool mousemove $((main_x + 688)) $((main_y + 272)) click --repeat 2 --delay 50 1
         no_refusal
-        step="round $round: double-click on the computer's turn"
+        continue
+    fi
+    if [ "$size" = 1280x1024 ] && [ "$scale" = 1 ] && [ "$round" = 2 ]; then
+        # On the computer's turn: its move, then the player's turn with nothing typed, refused.
+        entree_player
+        step="round 2: double-click on the computer's turn"
         timeout 10 xdotool click --repeat 2 --delay 50 1
-        no_refusal
+        close_refusal "Mauvaise entrée"
         continue
     fi
     if [ "$size" = 1280x1024 ] && [ "$scale" = 1 ] && [ "$round" = 3 ]; then

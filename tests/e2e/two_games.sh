@@ -75,7 +75,7 @@ one_game() {
         step="game $number: move $move"
         type_text 1
         entree
-        # Two presses within the double-click interval (400 ms) are one double-click, one move.
+        # The computer's move.
         sleep 0.4
         entree
         if xdotool search --onlyvisible --name "^(Erreur|Mauvaise entrée)$" >/dev/null 2>&1; then

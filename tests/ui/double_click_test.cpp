@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The turn button under quick and slow pairs of clicks, sent to the window as the window system sends
-// them: a double-click is one click, in either turn; two clicks farther apart are two.
+// them: a double-click is two clicks like any other pair, each answered in the turn it finds. On the
+// player's turn, the move and then the computer's; on the computer's, its move and then the refusal of an
+// empty entry.
 
 #include <gtest/gtest.h>
 
@@ -30,18 +32,19 @@ struct PairCase {
     Gesture gesture;
     int leftAfter;          // matches on the table afterwards
     const char* sideAfter;  // qui afterwards
-    int boxesShown;         // refusal boxes, all "Mauvaise entrée"
+    bool refused;           // the second click found nothing typed
 };
 
 // With the draw 0.25 the computer takes one match facing 14; facing 13 it takes two, to leave 11.
 const PairCase pairCases[] = {
-    {"DoubleClickOnThePlayersTurnIsThePlayersMoveAlone", Starter::player, Gesture::doubleClick, 13, "O", 0},
-    {"DoubleClickOnTheComputersTurnIsTheComputersMoveAlone", Starter::computer, Gesture::doubleClick, 13, "J",
-     0},
+    {"DoubleClickOnThePlayersTurnIsItsMoveThenTheComputers", Starter::player, Gesture::doubleClick, 11, "J",
+     false},
+    {"DoubleClickOnTheComputersTurnIsItsMoveThenAnEmptyEntryRefused", Starter::computer, Gesture::doubleClick,
+     13, "J", true},
     {"TwoSlowClicksOnThePlayersTurnAreItsMoveThenTheComputers", Starter::player, Gesture::twoSlowClicks, 11,
-     "J", 0},
+     "J", false},
     {"TwoSlowClicksOnTheComputersTurnAreItsMoveThenAnEmptyEntryRefused", Starter::computer,
-     Gesture::twoSlowClicks, 13, "J", 1},
+     Gesture::twoSlowClicks, 13, "J", true},
 };
 
 class TurnButtonPairs : public ::testing::TestWithParam<PairCase> {
@@ -87,14 +90,16 @@ TEST_P(TurnButtonPairs, MakeAsManyMovesAsTheClicksMeant) {
 
     EXPECT_EQ(window_->partie().nbreste, c.leftAfter);
     EXPECT_EQ(window_->partie().qui, c.sideAfter);
-    EXPECT_EQ(boxes.shown(), c.boxesShown);
-    if (c.boxesShown > 0) {
+    EXPECT_EQ(boxes.shown(), c.refused ? 1 : 0);
+    if (c.refused) {
+        EXPECT_EQ(boxes.last().text.toStdString(), "Erreur, tu n'as donné aucun chiffre !");
         EXPECT_EQ(boxes.last().title.toStdString(), "Mauvaise entrée");
     }
     EXPECT_EQ(boxes.fault(), "");
-    // Back on the player's turn the keyboard is in the entry box, whatever the last press was. (Offscreen,
-    // a closed box gives the window no focus back, so only without one.)
-    if (std::string(c.sideAfter) == "J" && c.boxesShown == 0) {
+    EXPECT_EQ(test_support::textOf(window_, "nbj").toStdString(), "");
+    // Back on the player's turn the keyboard is in the entry box. (Offscreen, a closed box gives the
+    // window no focus back, so only without one.)
+    if (!c.refused) {
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), "nbj");
     }

@@ -66,7 +66,6 @@ Tavrine::Tavrine(game::RandomSource& random)
     toi.onClick([this] { toi_Click(); });
     PC.onClick([this] { PC_Click(); });
     Entree.onClick([this] { Entree_Click(); });
-    Entree.ignoreDoubleClicks();  // a quick second press would play the other side's move too
     onKeys("F1", [this] { toolkit::messageBox(this, aboutText, aboutTitle); });
 }
 

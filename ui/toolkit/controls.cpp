@@ -3,12 +3,9 @@
 
 #include "toolkit/controls.h"
 
-#include <QApplication>
-#include <QEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
-#include <QPointer>
 #include <QStringDecoder>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -121,38 +118,6 @@ std::string Label::caption() const {
 void CommandButton::onClick(std::function<void()> handler) {
     QObject::connect(&button_, &QPushButton::clicked, &button_,
                      [handler = std::move(handler)] { handler(); });
-}
-
-namespace {
-
-// Qt delivers the second press of a double-click as a double-click event, which a push button takes as
-// a press of its own; swallowed, its release finds the button up and clicks nothing. Qt has already given
-// the button the focus for it, so the focus goes back where the click's handler left it.
-class DoubleClickSwallower final : public QObject {
-  public:
-    explicit DoubleClickSwallower(QPushButton& button) : QObject(&button) {
-        button.installEventFilter(this);
-        // Connected after the button's handler, so this runs once the handler has run.
-        connect(&button, &QPushButton::clicked, this,
-                [this] { focusAfterClick_ = QApplication::focusWidget(); });
-    }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonDblClick) return false;
-        if (focusAfterClick_ && focusAfterClick_ != watched && focusAfterClick_->isVisible())
-            focusAfterClick_->setFocus(Qt::OtherFocusReason);
-        return true;
-    }
-
-  private:
-    QPointer<QWidget> focusAfterClick_;
-};
-
-}  // namespace
-
-void CommandButton::ignoreDoubleClicks() {
-    new DoubleClickSwallower(button_);
 }
 
 namespace {

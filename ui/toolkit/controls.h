@@ -61,9 +61,6 @@ class CommandButton final : public Control {
     std::string caption() const;
     void setCaption(const std::string& utf8);
     void onClick(std::function<void()> handler);
-    // The second press of a double-click clicks nothing: one double-click is one click. Presses farther
-    // apart than the desktop's double-click interval are still clicks of their own. After onClick.
-    void ignoreDoubleClicks();
 
   private:
     QPushButton& button_;
