@@ -24,3 +24,36 @@ grep -q "<launchable type=\"desktop-id\">$(basename "$desktop")</launchable>" "$
     fail "the metainfo does not launch $(basename "$desktop")"
 grep -q "<id>$APP_ID</id>" "$metainfo" || fail "the metainfo's id is not $APP_ID"
 [ "$(desktop_value "$desktop" 'Name\[fr\]')" = "Jeu des allumettes" ] || fail "Name[fr] is not the game's French name"
+grep -Fxq "Categories=Game;LogicGame;KidsGame;" "$desktop" || fail "the desktop entry does not file the game under KidsGame"
+grep -q "<category>KidsGame</category>" "$metainfo" || fail "the metainfo does not file the game under KidsGame"
+
+# The screenshots are in the metainfo when the build names the web folder that holds them, and only then.
+address=$(sed -n 's/^ALLUMETTES_SCREENSHOTS_URL:[A-Z]*=//p' "$BUILD/CMakeCache.txt")
+if [ -z "$address" ]; then
+    ! grep -q "<screenshot" "$metainfo" || fail "screenshots in the metainfo of a build without their address"
+else
+    grep -q "<screenshots>" "$metainfo" || fail "no screenshots in the metainfo, though the build gives their address"
+fi
+
+# A build given an address (its trailing slash is not doubled) names docs/'s four screenshots there, at
+# their own sizes, the game under way first, and still passes the validator.
+configured=$SCRATCH/configured
+cmake -S "$SOURCE" -B "$configured" -DBUILD_TESTING=OFF \
+    -DALLUMETTES_SCREENSHOTS_URL=https://jeu-des-allumettes.invalid/captures/ >"$SCRATCH/configure.log" ||
+    { cat "$SCRATCH/configure.log" >&2; fail "configuring with a screenshot address"; }
+shown=$configured/packaging/$APP_ID.metainfo.xml
+unaccepted_metainfo_findings "$shown" >"$SCRATCH/left"
+[ ! -s "$SCRATCH/left" ] || { cat "$SCRATCH/left" >&2; fail "AppStream findings with screenshots not accepted"; }
+grep -o '<image[^>]*>[^<]*</image>' "$shown" >"$SCRATCH/images" || fail "no screenshot image in $shown"
+cat "$SCRATCH/images"
+[ "$(wc -l <"$SCRATCH/images")" -eq 4 ] || fail "not four screenshots"
+head -n 1 "$SCRATCH/images" | grep -q '/mid-game\.png<' || fail "the first screenshot is not the game under way"
+grep -q '<screenshot type="default">' "$shown" || fail "no default screenshot"
+for name in mid-game game-over rejouer loaded; do
+    picture=$SOURCE/docs/$name.png
+    [ -f "$picture" ] || fail "no docs/$name.png"
+    size=$(png_size "$picture")
+    grep -Fxq "<image type=\"source\" width=\"${size%x*}\" height=\"${size#*x}\">https://jeu-des-allumettes.invalid/captures/$name.png</image>" \
+        "$SCRATCH/images" || fail "docs/$name.png ($size) is not named at its size under the address"
+done
+
