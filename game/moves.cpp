@@ -42,12 +42,12 @@ void coupordi(partie& p, RandomSource& random) {
         take(p, 1);
         return;
     }
+    // Leaves the highest of 14, 11, 8, 5 and 2 that one move can reach; facing one of them, none can.
     for (int target = 14; target >= 2; target -= 3) {
         if (n > target && n < target + 3) {
             take(p, n - target);
             return;
         }
-        if (n == target) break;
     }
     // Doubling a float is exact, so the split at 0.5 is exact too.
     take(p, static_cast<int>(2.0f * random.tirage()) + 1);
@@ -57,9 +57,8 @@ Side sideToMove(const partie& p) {
     return p.qui == "O" ? Side::computer : Side::player;
 }
 
-// assign(1, c) rather than a one-letter literal: g++ 12 warns falsely (-Wrestrict) on the latter.
 void giveTurn(partie& p, Side side) {
-    p.qui.assign(1, side == Side::computer ? 'O' : 'J');
+    p.qui = side == Side::computer ? "O" : "J";
 }
 
 bool gameOver(const partie& p) {

@@ -13,18 +13,14 @@ void startGame(partie& p, std::string nom) {
 }
 
 void accorder(partie& p) {
-    // Copied from strings, not literals: g++ 12 warns falsely (-Wrestrict) on a literal assigned here.
-    static const std::string singulier = "allumette", pluriel = "allumettes";
     // The plural of the taken count starts at 2, that of the remaining count above 2.
-    p.motpris = p.nbpris < 2 ? singulier : pluriel;
-    p.motreste = p.nbreste > 2 ? pluriel : singulier;
+    p.motpris = p.nbpris < 2 ? "allumette" : "allumettes";
+    p.motreste = p.nbreste > 2 ? "allumettes" : "allumette";
 }
 
 std::string textenombre(std::int16_t n) {
     if (n < 0) return std::to_string(n);  // to_string already writes the minus sign
-    std::string texte(1, ' ');            // appended, not prepended: g++ 12 warns falsely on " " + string
-    texte += std::to_string(n);
-    return texte;
+    return " " + std::to_string(n);
 }
 
 }  // namespace game
