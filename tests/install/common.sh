@@ -23,6 +23,7 @@ expected_files() {
         echo "share/applications/$APP_ID.desktop"
         echo "share/metainfo/$APP_ID.metainfo.xml"
         echo "share/man/man6/$PROGRAM.6.gz"
+        echo "share/man/fr/man6/$PROGRAM.6.gz"
         echo "share/doc/$PROGRAM/copyright"
         echo "share/doc/$PROGRAM/changelog.gz"
         for size in "${ICON_SIZES[@]}"; do echo "share/icons/hicolor/${size}x$size/apps/$APP_ID.png"; done

@@ -24,7 +24,7 @@ snapshot() {
     # A fresh system may lack some of these folders until the package makes them; the package's own
     # documentation folder is listed itself, so that it shows if it is left behind.
     { find /usr/bin /usr/games /usr/share/applications /usr/share/metainfo /usr/share/icons/hicolor \
-        /usr/share/man/man6 \( -type f -o -type l \) ! -name mimeinfo.cache ! -name icon-theme.cache \
+        /usr/share/man/man6 /usr/share/man/fr/man6 \( -type f -o -type l \) ! -name mimeinfo.cache ! -name icon-theme.cache \
         2>/dev/null || true; find "/usr/share/doc/$PROGRAM" 2>/dev/null || true; } |
         LC_ALL=C sort
 }
@@ -50,6 +50,8 @@ man 6 "$PROGRAM" >"$SCRATCH/man" 2>&1 || { cat "$SCRATCH/man" >&2; fail "man 6 $
 for word in "$PROGRAM" --help --version GPL-3; do
     grep -qF -- "$word" "$SCRATCH/man" || fail "man 6 $PROGRAM does not show $word"
 done
+man -L fr 6 "$PROGRAM" >"$SCRATCH/man.fr" 2>&1 || { cat "$SCRATCH/man.fr" >&2; fail "man -L fr 6 $PROGRAM"; }
+grep -q "^TOUCHES" "$SCRATCH/man.fr" || fail "man -L fr 6 $PROGRAM does not show the French page"
 
 QT_QPA_PLATFORM=offscreen "/usr/games/$PROGRAM" >"$SCRATCH/out" 2>&1 &
 pid=$!
