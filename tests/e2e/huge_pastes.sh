@@ -4,8 +4,10 @@
 #
 # A huge paste into Joueur, Accueil, nbj and nj of the real program on its own Xvfb, through the real X
 # clipboard, then a game played to its end and a second one started from the replay dialog. Each box
-# keeps at most 32,767 UTF-16 code units, cut between two characters; with every box full the program
-# stays idle while the caret blinks, a click is shown promptly, and resident memory stays small.
+# takes at most 32,767 UTF-16 code units from the user, cut between two characters, while the prompt
+# the program writes after the name is whole; with every box full, and with the caret in that longer
+# prompt, the program stays idle while the caret blinks, a click is shown promptly, and resident memory
+# stays small.
 # Usage: huge_pastes.sh BYTES PROGRAM CLICK_TO_PAINT
 # Prints the figures. HUGE_PASTES_JUDGE=texts judges the texts and the game but not the speed and memory
 # (for a sanitizer build); HUGE_PASTES_JUDGE=none only measures (for a program without the limit).
@@ -39,6 +41,9 @@ units = text.encode("utf-16-le")
 kept = units if len(units) <= 2 * limit else units[: 2 * (limit - 1)]
 open(folder + "/pasted", "wb").write(data)
 open(folder + "/kept", "wb").write(kept.decode("utf-16-le").encode())
+# What the program writes with the name is written whole, however long the name is.
+choix = kept.decode("utf-16-le") + ", combien d'allumette(s) enlèves-tu ? >>>"
+open(folder + "/choix", "wb").write(choix.encode())
 EOF
 
 # The places of the client areas (no window manager) and of the controls inside them, in pixels.
@@ -53,6 +58,7 @@ joueur() { echo "$px" "$py" 224 8 193 27; }
 validation() { echo "$px" "$py" 424 8 89 25; }
 accueil() { echo "$px" "$py" 8 160 729 73; }
 toi() { echo "$px" "$py" 16 288 49 33; }
+choix() { echo "$px" "$py" 8 248 569 33; }
 nbj() { echo "$px" "$py" 584 248 49 33; }
 entree() { echo "$px" "$py" 640 240 97 65; }
 compteur() { echo "$px" "$py" 648 88 81 65; }
@@ -89,15 +95,16 @@ paste_into() {
     helper_pid=""
 }
 
-# Copies the whole text of the focused box out through the clipboard and compares it with the kept one.
+# Copies the whole text of the focused box out through the clipboard and compares it with the kept one,
+# or with the file named.
 check_text() {
-    local name=$1
+    local name=$1 expected=${2:-$work/kept}
     [ "$judge" = none ] && return 0
     timeout 10 xdotool key ctrl+a ctrl+c
     sleep 0.3
     timeout 20 xclip -selection clipboard -o >"$work/copied" || die "$name: nothing to copy"
-    cmp -s "$work/copied" "$work/kept" ||
-        die "$name holds $(wc -c <"$work/copied") bytes, not the $(wc -c <"$work/kept") expected"
+    cmp -s "$work/copied" "$expected" ||
+        die "$name holds $(wc -c <"$work/copied") bytes, not the $(wc -c <"$expected") expected"
 }
 
 idle_cpu() {
@@ -148,6 +155,11 @@ paste_into $(accueil)
 step="TOI"
 click $(toi)
 wait_until_idle
+step="Choix, the name and the prompt"
+click $(choix)
+check_text Choix "$work/choix"
+step="idle with the caret in Choix"
+judge_cpu Choix "$(idle_cpu)"
 step="the paste into nbj"
 paste_into $(nbj)
 check_text nbj

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QLineEdit>
@@ -29,6 +31,7 @@
 #include "main_window/tavrine.h"
 #include "support/game.h"
 #include "support/ui.h"
+#include "toolkit/controls.h"
 
 namespace {
 
@@ -55,8 +58,7 @@ void replaceText(QWidget* form, const char* box, const std::string& with) {
 }
 
 // TOI, then 1 each time: the computer takes 2 four times and then the last match, without drawing.
-void playOneGame(QWidget* tavrine, const std::string& player) {
-    replaceText(tavrine, "Joueur", player);
+void playToTheEnd(QWidget* tavrine) {
     pressButton(tavrine, "Envoi");
     pressButton(tavrine, "toi");
     test_support::FailOnMessageBox noBox;
@@ -66,6 +68,11 @@ void playOneGame(QWidget* tavrine, const std::string& player) {
         pressButton(tavrine, "Entree");
     }
     ASSERT_TRUE(control(tavrine, "Encore")->isVisible()) << "the game did not end";
+}
+
+void playOneGame(QWidget* tavrine, const std::string& player) {
+    replaceText(tavrine, "Joueur", player);
+    playToTheEnd(tavrine);
 }
 
 // A run of the program whose computer never draws.
@@ -161,6 +168,29 @@ TEST_F(ReplayDialog, OuiOpensAFreshMainWindowWithTheNameFromTheDialog) {
     EXPECT_EQ(shownText(fresh, "Compteur"), " 14");
     EXPECT_EQ(shownText(fresh, "Choix"), "Léa, choisis qui commence à jouer >>>");
     EXPECT_TRUE(control(fresh, "toi")->isVisible());
+}
+
+// The longest name the player can enter is handed whole to the dialog, and from it to the next game.
+TEST_F(ReplayDialog, HandsOnTheLongestNameWhole) {
+    QString letters;
+    while (letters.size() < toolkit::TextBox::maxLength) letters += QStringLiteral("Zoé");
+    letters.truncate(toolkit::TextBox::maxLength);
+    auto* joueur = control<QLineEdit>(session.tavrine(), "Joueur");
+    ASSERT_NE(joueur, nullptr);
+    joueur->setFocus();
+    QGuiApplication::clipboard()->setText(letters);
+    QTest::keyClick(joueur, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(joueur->text(), letters);
+    playToTheEnd(session.tavrine());
+    pressButton(session.tavrine(), "Encore");
+    test_support::processDeferredDeletes();
+    QPointer<replay_dialog::Rejouer> dialog = session.rejouer();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(shownText(dialog, "nj"), letters.toStdString());
+    pressButton(dialog, "oui");
+    test_support::processDeferredDeletes();
+    ASSERT_NE(session.tavrine(), nullptr);
+    EXPECT_EQ(shownText(session.tavrine(), "Joueur"), letters.toStdString());
 }
 
 TEST_F(ReplayDialog, ThreeGamesInARowShareOneDialogThatShowsEachName) {

@@ -7,6 +7,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -29,6 +31,7 @@
 #include "main_window/tavrine.h"
 #include "support/game.h"
 #include "support/ui.h"
+#include "toolkit/controls.h"
 #include "toolkit/services.h"
 
 namespace {
@@ -389,6 +392,89 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  false}),
     caseName<LongNameCase>);
+
+// ---- The longest name the player can enter: every text the window writes holds it whole ----
+
+struct LongestNameCase {
+    std::string name;
+    std::vector<float> draws;
+    const char* first;
+    std::vector<Turn> game;
+    std::vector<std::pair<const char*, std::string>> (*endTexts)(const std::string& nom);
+};
+
+void PrintTo(const LongestNameCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TavrineLongestName : public testing::TestWithParam<LongestNameCase> {};
+
+TEST_P(TavrineLongestName, IsWrittenWholeIntoEveryText) {
+    const LongestNameCase& c = GetParam();
+    const int limit = toolkit::TextBox::maxLength;
+    QString letters;
+    while (letters.size() < limit) letters += QStringLiteral("Zoé");
+    letters.truncate(limit);
+    const std::string nom = letters.toStdString();
+
+    MainWindow window(c.draws);
+    auto* joueur = control<QLineEdit>(window.form(), "Joueur");
+    ASSERT_NE(joueur, nullptr);
+    joueur->setFocus();
+    QGuiApplication::clipboard()->setText(letters);
+    QTest::keyClick(joueur, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(window.shows("Joueur"), nom) << "a paste of exactly the limit is taken whole";
+    window.typeName("x");
+    QTest::keyClick(joueur, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(window.shows("Joueur"), nom) << "typing or pasting past the limit is refused";
+
+    window.press("Envoi");
+    EXPECT_EQ(window.shows("Accueil"), "Bonjour " + nom + rules);
+    EXPECT_EQ(window.shows("Choix"), nom + chooseWhoStarts);
+    window.press(c.first);
+    EXPECT_EQ(window.shows("Choix"), nom + (std::string(c.first) == "toi" ? playerPrompt : computerPrompt));
+    bool sentenceSeen = false;
+    for (const Turn& turn : c.game) {
+        window.play(turn);
+        ASSERT_FALSE(testing::Test::HasFatalFailure());
+        if (!turn.computer && !sentenceSeen && window.shows("Encore").empty()) {
+            sentenceSeen = true;
+            EXPECT_EQ(window.shows("jeuordi"), nom + ", tu viens d'enlever  " + turn.entry + "  allumette" +
+                                                   (turn.entry == "1" ? "" : "s"));
+            EXPECT_EQ(window.shows("Choix"), nom + computerPrompt);
+        }
+    }
+    ASSERT_TRUE(control(window.form(), "Encore")->isVisible()) << "the game did not end";
+    for (const auto& [box, text] : c.endTexts(nom)) EXPECT_EQ(window.shows(box), text) << box;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, TavrineLongestName,
+    testing::Values(LongestNameCase{"ComputerWins",
+                                    {},
+                                    "toi",
+                                    {J("1"), O, J("1"), O, J("1"), O, J("1"), O, J("1"), O},
+                                    [](const std::string& nom) {
+                                        return std::vector<std::pair<const char*, std::string>>{
+                                            {"Choix",
+                                             "Hélas, " + nom + " a été vaincu(e) par un ordinateur !"},
+                                            {"jeuordi", computerTookLast},
+                                            {"Victoire", computerWon}};
+                                    }},
+                    LongestNameCase{"PlayerWins", fourLowDraws, "PC",
+                                    [] {
+                                        std::vector<Turn> game = toOneLeftPlayerToMove;
+                                        game.push_back(J("1"));
+                                        return game;
+                                    }(),
+                                    [](const std::string& nom) {
+                                        return std::vector<std::pair<const char*, std::string>>{
+                                            {"Choix",
+                                             "Moi, " + nom + ", j'ai enlevé la dernière allumette !"},
+                                            {"jeuordi", "Félicitations " + nom + ", tu m'as vaincu !"},
+                                            {"Victoire", "Euréka, moi " + nom + ", j'ai gagné !"}};
+                                    }}),
+    caseName<LongestNameCase>);
 
 // ---- A refused entry: the real message box, then the same turn again ----
 

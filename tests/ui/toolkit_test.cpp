@@ -391,9 +391,16 @@ std::vector<LimitCase> limitCases() {
                              std::move(after)});
         };
         add("SetExactlyTheLimit", Way::Set, {}, false, a(limit), a(limit));
-        add("SetOneTooMany", Way::Set, {}, false, a(limit + 1), a(limit));
-        add("SetPairAcrossTheLimit", Way::Set, {}, false, a(limit - 1) + smile, a(limit - 1));
-        add("SetAMegabyte", Way::Set, {}, false, huge, first(limit));
+        // What the program writes is written whole; what the user adds to it is refused.
+        add("SetOneTooMany", Way::Set, {}, false, a(limit + 1), a(limit + 1));
+        add("SetPairAcrossTheLimit", Way::Set, {}, false, a(limit - 1) + smile, a(limit - 1) + smile);
+        add("SetAMegabyte", Way::Set, {}, false, huge, huge);
+        add("SetShortAfterLong", Way::Set, a(limit + 50), false, QStringLiteral("court"),
+            QStringLiteral("court"));
+        add("TypeIntoALongerProgramText", Way::Type, a(limit + 5), false, QStringLiteral("b"), a(limit + 5));
+        add("TypeAtTheStartOfALongerProgramText", Way::Type, a(limit + 5), true, smile, a(limit + 5));
+        add("PasteIntoALongerProgramText", Way::Paste, a(limit + 5), false, QStringLiteral("bcd"),
+            a(limit + 5));
         add("PasteExactlyTheRoomLeft", Way::Paste, QStringLiteral("fin"), false, a(limit - 3),
             QStringLiteral("fin") + a(limit - 3));
         add("PastePairAcrossTheLimit", Way::Paste, QStringLiteral("fin"), false, a(limit - 4) + smile + a(9),

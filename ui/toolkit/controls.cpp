@@ -40,11 +40,15 @@ std::string TextBox::text() const {
 void TextBox::setText(const std::string& utf8) {
     // Not QString::fromStdString: it drops a leading U+FEFF as a byte-order mark, and here it is text.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    const QString text =
-        cutText(decoder(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size()))), maxLength);
+    const QString text = decoder(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
     if (line_) {
+        if (auto* limit = line_->findChild<UserLengthLimit*>(QString(), Qt::FindDirectChildrenOnly))
+            limit->programWrites(text.size());
         line_->setText(text);
         line_->setCursorPosition(0);
+    } else if (auto* limited = dynamic_cast<LimitedTextEdit*>(multiLine_)) {
+        limited->setProgramText(text);
+        multiLine_->moveCursor(QTextCursor::Start);
     } else {
         multiLine_->setPlainText(text);
         multiLine_->moveCursor(QTextCursor::Start);
@@ -58,19 +62,55 @@ QString cutText(const QString& text, qsizetype room) {
     return text.left(room);
 }
 
-QValidator::State WholeCharacters::validate(QString& text, int& caret) const {
+namespace {
+
+// How many code units to take away before `end` so that `excess` go, not splitting a surrogate pair.
+qsizetype wholeCut(const QString& text, qsizetype end, qsizetype excess) {
+    qsizetype start = end - excess;
+    if (start > 0 && text.at(start).isLowSurrogate() && text.at(start - 1).isHighSurrogate()) --start;
+    return end - start;
+}
+
+}  // namespace
+
+UserLengthLimit::UserLengthLimit(QLineEdit& line) : QValidator(&line), line_(line) {
+    line_.setMaxLength(TextBox::maxLength);
+}
+
+void UserLengthLimit::programWrites(qsizetype length) {
+    // Setting the maximum length sets the text again: only when it changes, and before the new text.
+    const int maximum = static_cast<int>(std::max<qsizetype>(TextBox::maxLength, length));
+    if (line_.maxLength() != maximum) line_.setMaxLength(maximum);
+    length_ = length;
+}
+
+QValidator::State UserLengthLimit::validate(QString& text, int& caret) const {
+    const qsizetype allowed = std::max<qsizetype>(TextBox::maxLength, length_);
+    if (text.size() > allowed && caret > 0) {
+        const qsizetype cut = wholeCut(text, caret, std::min<qsizetype>(text.size() - allowed, caret));
+        text.remove(caret - cut, cut);
+        caret -= static_cast<int>(cut);
+    }
+    // The line edit's own cut at its maximum length may leave the first half of a pair at the caret.
     if (caret > 0 && caret <= text.size() && text.at(caret - 1).isHighSurrogate() &&
         (caret == text.size() || !text.at(caret).isLowSurrogate())) {
         text.remove(caret - 1, 1);
         --caret;
     }
+    length_ = text.size();
     return Acceptable;
 }
 
 LimitedTextEdit::LimitedTextEdit(QWidget* parent) : QTextEdit(parent) {
     // Typing and input methods insert a few characters at a time: the excess goes again at once.
     connect(document(), &QTextDocument::contentsChange, this,
-            [this](int position, int, int added) { cutAfter(position, added); });
+            [this](int position, int removed, int added) { cutAfter(position, removed, added); });
+}
+
+void LimitedTextEdit::setProgramText(const QString& text) {
+    programWriting_ = true;
+    setPlainText(text);
+    programWriting_ = false;
 }
 
 // Paragraph breaks count as one code unit each, as in toPlainText().
@@ -78,9 +118,11 @@ qsizetype LimitedTextEdit::length() const {
     return document()->characterCount() - 1;
 }
 
-void LimitedTextEdit::cutAfter(int position, int added) {
-    const qsizetype excess = length() - TextBox::maxLength;
-    if (excess <= 0 || added <= 0) return;
+void LimitedTextEdit::cutAfter(int position, int removed, int added) {
+    if (programWriting_ || added <= 0) return;
+    const qsizetype allowed = std::max<qsizetype>(TextBox::maxLength, length() - added + removed);
+    const qsizetype excess = length() - allowed;
+    if (excess <= 0) return;
     const int end = position + added;
     int start = end - static_cast<int>(std::min<qsizetype>(excess, added));
     // Not between the two halves of a surrogate pair.
@@ -97,7 +139,8 @@ void LimitedTextEdit::insertFromMimeData(const QMimeData* source) {
     if (!source || !source->hasText()) return;
     QTextCursor cursor = textCursor();
     const qsizetype selected = cursor.selectionEnd() - cursor.selectionStart();
-    const QString text = cutText(source->text(), TextBox::maxLength - (length() - selected));
+    const qsizetype room = std::max<qsizetype>(TextBox::maxLength, length()) - (length() - selected);
+    const QString text = cutText(source->text(), room);
     cursor.insertText(text);
     setTextCursor(cursor);
     ensureCursorVisible();

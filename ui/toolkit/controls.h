@@ -38,9 +38,10 @@ class Control {
     QWidget& widget_;
 };
 
-// Single-line (QLineEdit) or multi-line with word wrap (QTextEdit). Either holds at most maxLength UTF-16
-// code units, the line edit's own standard limit: past it, laying the text out again on every caret blink
-// would keep a core busy. Longer text, typed, pasted or set, is cut between two characters.
+// Single-line (QLineEdit) or multi-line with word wrap (QTextEdit). What the user types, pastes or drops
+// never makes the text longer than maxLength UTF-16 code units, the line edit's own standard limit, or
+// than it already was: past it, laying the text out again on every caret blink would keep a core busy.
+// An insertion is cut between two characters. What the program writes is written whole.
 class TextBox final : public Control {
   public:
     static constexpr int maxLength = 32767;
@@ -80,18 +81,27 @@ class PictureBox final : public Control {
 // At most `room` code units of text, never ending on the first half of a surrogate pair.
 QString cutText(const QString& text, qsizetype room);
 
-// Qt's line edit cuts an insertion at its maximum length wherever that falls, so that half of a surrogate
-// pair may be left at the caret: this takes it away again.
-class WholeCharacters final : public QValidator {
+// The user's side of a line edit's length: an edit that would leave the text longer than both
+// TextBox::maxLength and the text before it loses what it inserted past that, before the caret, and never
+// half of a surrogate pair. The line edit's own maximum length is only the first cut of a huge paste.
+class UserLengthLimit final : public QValidator {
   public:
-    using QValidator::QValidator;
+    explicit UserLengthLimit(QLineEdit& line);
     State validate(QString& text, int& caret) const override;
+    // The program writes a text of that length, whole: its own maximum length follows.
+    void programWrites(qsizetype length);
+
+  private:
+    QLineEdit& line_;
+    mutable qsizetype length_ = 0;  // of the text before the edit being validated
 };
 
-// A text edit that holds at most TextBox::maxLength code units, however the text comes in.
+// A text edit whose user-side length is kept as UserLengthLimit keeps a line edit's.
 class LimitedTextEdit final : public QTextEdit {
   public:
     explicit LimitedTextEdit(QWidget* parent);
+    // The program's text, whole.
+    void setProgramText(const QString& text);
 
   protected:
     // Pastes and drops: only what fits is inserted, so a huge paste is never laid out.
@@ -99,7 +109,8 @@ class LimitedTextEdit final : public QTextEdit {
 
   private:
     qsizetype length() const;
-    void cutAfter(int position, int added);
+    void cutAfter(int position, int removed, int added);
+    bool programWriting_ = false;
 };
 
 // A push button that wraps its caption; text() stays the caption, so accessibility reads it.

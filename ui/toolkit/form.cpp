@@ -53,8 +53,7 @@ QWidget* makeTextBox(QWidget* parent, const ControlDesign& row) {
     }
     auto* box = new QLineEdit(parent);
     box->setAlignment(Qt::AlignCenter);
-    box->setMaxLength(TextBox::maxLength);
-    box->setValidator(new WholeCharacters(box));
+    box->setValidator(new UserLengthLimit(*box));
     return box;
 }
 
