@@ -12,7 +12,7 @@ GameSession::~GameSession() {
 }
 
 main_window::Tavrine& GameSession::openGame() {
-    tavrine_ = new main_window::Tavrine(random_);
+    tavrine_ = new main_window::Tavrine(random_, beep_);
     tavrine_->onEncore([this] { Encore_Click(); });
     tavrine_->showForm();
     return *tavrine_;

@@ -8,13 +8,14 @@
 #include "game/random_source.h"
 #include "main_window/tavrine.h"
 #include "replay_dialog/rejouer.h"
+#include "toolkit/services.h"
 
 namespace app {
 
 // The run of the program: the main window of the current game, and the replay dialog once a game is over.
 class GameSession {
   public:
-    explicit GameSession(game::RandomSource& random) : random_(random) {}
+    GameSession(game::RandomSource& random, toolkit::Beep& beep) : random_(random), beep_(beep) {}
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -30,6 +31,7 @@ class GameSession {
     void Encore_Click();
 
     game::RandomSource& random_;
+    toolkit::Beep& beep_;
     QPointer<main_window::Tavrine> tavrine_;
     QPointer<replay_dialog::Rejouer> rejouer_;
 };

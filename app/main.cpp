@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/command_line.h"
+#include "app/display.h"
 #include "app/game_session.h"
 #include "game/random_source.h"
 #include "main_window/tavrine_design.h"
@@ -15,14 +16,15 @@ int main(int argc, char* argv[]) {
         std::fputs(answer->c_str(), stdout);
         return 0;
     }
-    toolkit::prepareDisplay("allumettes");
+    app::prepareDisplay("allumettes");
     // Qt sees the program's name alone, so none of its options reaches the window.
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
+    app::displayReached();
     toolkit::prepareApplication(main_window::tavrineDesign().iconFiles);
     // The desktop entry's name: Wayland's app id, so the desktop shows the window under its entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(ALLUMETTES_APP_ID));
-    app::GameSession session(game::programRandomSource());
+    app::GameSession session(game::programRandomSource(), toolkit::systemBeep());
     session.start();
     return application.exec();
 }

@@ -11,7 +11,7 @@
 //                                           round; other programs in place of the two built here
 //
 // The time runs from just before fork() to the monotonic timestamp the program prints once its first
-// window's first frame has been handed to the X server (toolkit::FirstFrameProbe). The peak resident memory
+// window's first frame has been handed to the X server (first_frame.cpp). The peak resident memory
 // and the CPU time are the kernel's for the process, which is ended 300 ms after that frame.
 
 #include <fcntl.h>

@@ -154,7 +154,7 @@ class Monkey {
     test_support::CloseBy closeWay() { return static_cast<test_support::CloseBy>(between(0, 3)); }
 
     void startSession() {
-        session_ = std::make_unique<app::GameSession>(random_);
+        session_ = std::make_unique<app::GameSession>(random_, beep_);
         session_->start();
         processEvents();
         followNewGame(session_->tavrine());
@@ -441,6 +441,7 @@ class Monkey {
 
     std::mt19937 dice_;
     game::MersenneRandom random_;
+    test_support::CountedBeep beep_;
     test_support::MessageBoxCloser boxes_;
     const std::vector<QString> pieces_;
     std::unique_ptr<app::GameSession> session_;

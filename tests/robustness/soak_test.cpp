@@ -84,7 +84,8 @@ class Soak : public testing::Test {
     }
 
     game::MersenneRandom random_{7};
-    app::GameSession session_{random_};
+    test_support::CountedBeep beep_;
+    app::GameSession session_{random_, beep_};
     test_support::MessageBoxCloser boxes_;  // by their OK button
     std::mt19937 dice_{11};
     int game_ = 0;

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/services.h"
+
 class QEvent;
 class QWindow;
 
@@ -136,6 +138,16 @@ class FailOnMessageBox {
 
   private:
     MessageBoxCloser closer_;
+};
+
+// Counts the beeps instead of sounding them.
+class CountedBeep final : public toolkit::Beep {
+  public:
+    void sound() override { ++count_; }
+    int count() const { return count_; }
+
+  private:
+    int count_ = 0;
 };
 
 // A whole number from the environment, or the fallback when the variable is unset or empty.

@@ -93,7 +93,8 @@ class Accessibility : public testing::Test {
     }
 
     game::MersenneRandom random{1};
-    main_window::Tavrine tavrine{random};
+    test_support::CountedBeep beep;
+    main_window::Tavrine tavrine{random, beep};
 };
 
 TEST_F(Accessibility, EveryControlOfTheMainWindowHasItsRoleAndAName) {

@@ -109,7 +109,8 @@ bool isShadeOf(QRgb shade, QRgb colour) {
 using WindowMaker = std::function<std::unique_ptr<toolkit::Form>(game::RandomSource&)>;
 
 std::unique_ptr<toolkit::Form> mainWindow(game::RandomSource& random) {
-    return std::make_unique<main_window::Tavrine>(random);
+    static test_support::CountedBeep beep;
+    return std::make_unique<main_window::Tavrine>(random, beep);
 }
 
 std::unique_ptr<toolkit::Form> replayDialog(game::RandomSource&) {

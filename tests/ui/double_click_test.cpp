@@ -50,7 +50,7 @@ const PairCase pairCases[] = {
 class TurnButtonPairs : public ::testing::TestWithParam<PairCase> {
   protected:
     void SetUp() override {
-        window_ = new main_window::Tavrine(random_);
+        window_ = new main_window::Tavrine(random_, beep_);
         window_->showForm();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
@@ -69,6 +69,7 @@ class TurnButtonPairs : public ::testing::TestWithParam<PairCase> {
     }
 
     test_support::ScriptedRandom random_{{0.25f}};
+    test_support::CountedBeep beep_;
     main_window::Tavrine* window_ = nullptr;
 };
 

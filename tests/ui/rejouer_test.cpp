@@ -99,7 +99,8 @@ class GameSessionTest : public testing::Test {
     }
 
     ScriptedRandom random;
-    GameSession session{random};
+    test_support::CountedBeep beep;
+    GameSession session{random, beep};
 };
 
 using ReplayDialog = GameSessionTest;

@@ -108,7 +108,8 @@ class Scale : public ::testing::Test {
     }
 
     game::MersenneRandom random{7};
-    main_window::Tavrine tavrine{random};
+    test_support::CountedBeep beep;
+    main_window::Tavrine tavrine{random, beep};
 };
 
 TEST_F(Scale, TheWindowIsDrawnAtTwiceItsSize) {

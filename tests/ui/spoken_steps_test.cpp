@@ -153,7 +153,8 @@ class SpokenSteps : public ::testing::Test {
 // without drawing, then takes the last match.
 TEST_F(SpokenSteps, APlayerFirstGameLostToTheComputer) {
     test_support::ScriptedRandom random;
-    main_window::Tavrine tavrine(random);
+    test_support::CountedBeep beep;
+    main_window::Tavrine tavrine(random, beep);
     tavrine.showForm();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&tavrine));
     test_support::MessageBoxCloser closer;
@@ -233,7 +234,8 @@ TEST_F(SpokenSteps, APlayerFirstGameLostToTheComputer) {
 // The computer starts; the player leaves it 11, 8, 5 and 2 and takes the last match.
 TEST_F(SpokenSteps, AComputerFirstGameWonByThePlayer) {
     test_support::ScriptedRandom random({0.0f, 0.0f, 0.0f, 0.0f});  // the computer takes 1 at 14, 11, 8, 5
-    main_window::Tavrine tavrine(random);
+    test_support::CountedBeep beep;
+    main_window::Tavrine tavrine(random, beep);
     tavrine.offerName("Lucas");
     tavrine.showForm();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&tavrine));

@@ -136,7 +136,7 @@ QStringList tabThrough(int count) {
 class TavrineLayout : public ::testing::Test {
   protected:
     void SetUp() override {
-        window_ = new main_window::Tavrine(random_);
+        window_ = new main_window::Tavrine(random_, beep_);
         window_->showForm();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
     }
@@ -149,6 +149,7 @@ class TavrineLayout : public ::testing::Test {
     void activate() { ASSERT_TRUE(QTest::qWaitForWindowActive(window_)); }
 
     test_support::ScriptedRandom random_;  // laying out the window draws nothing
+    test_support::CountedBeep beep_;
     QPointer<main_window::Tavrine> window_;
 };
 
@@ -596,7 +597,8 @@ TEST(TavrineLayoutProgramEnd, ClosingTheMainWindowEndsTheEventLoop) {
         ASSERT_FALSE(other->isVisible())
             << "a window of an earlier test is still shown: " << other->objectName().toStdString();
     test_support::ScriptedRandom random;
-    QPointer<main_window::Tavrine> window = new main_window::Tavrine(random);
+    test_support::CountedBeep beep;
+    QPointer<main_window::Tavrine> window = new main_window::Tavrine(random, beep);
     window->showForm();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
 

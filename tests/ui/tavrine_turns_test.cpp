@@ -32,7 +32,6 @@
 #include "support/game.h"
 #include "support/ui.h"
 #include "toolkit/controls.h"
-#include "toolkit/services.h"
 
 namespace {
 
@@ -97,7 +96,7 @@ const Turn O{true, {}};
 // A main window on screen, its computer drawing the numbers it is given.
 class MainWindow {
   public:
-    explicit MainWindow(std::vector<float> draws = {}) : random(std::move(draws)), tavrine(random) {
+    explicit MainWindow(std::vector<float> draws = {}) : random(std::move(draws)), tavrine(random, beep) {
         tavrine.showForm();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&tavrine));
     }
@@ -158,6 +157,7 @@ class MainWindow {
     }
 
     ScriptedRandom random;
+    test_support::CountedBeep beep;
     main_window::Tavrine tavrine;
 };
 
@@ -517,7 +517,7 @@ TEST_P(TavrineRefusal, ShowsTheBoxThenAsksAgainWithNothingElseChanged) {
     const auto before = snapshot(window);
     const auto partieBefore = test_support::fields(window.tavrine.partie());
     const int draws = window.random.draws();
-    const int beeps = toolkit::beepCount();
+    const int beeps = window.beep.count();
 
     window.type(c.entry);
     std::string nbjWhileShown = "<box not seen>";
@@ -544,7 +544,7 @@ TEST_P(TavrineRefusal, ShowsTheBoxThenAsksAgainWithNothingElseChanged) {
     EXPECT_EQ(snapshot(window), before);
     EXPECT_EQ(test_support::fields(window.tavrine.partie()), partieBefore);
     EXPECT_EQ(window.random.draws(), draws);
-    EXPECT_EQ(toolkit::beepCount(), beeps);
+    EXPECT_EQ(window.beep.count(), beeps);
     window.type("1");
     EXPECT_EQ(window.shows("nbj"), "1") << "the next keys typed went elsewhere";
 }
@@ -583,7 +583,7 @@ TEST_P(TavrineKeys, F1ShowsTheAboutBoxAndTheGameGoesOnAsItWas) {
     const auto partieBefore = test_support::fields(window.tavrine.partie());
     QWidget* keyboardBefore = window.tavrine.focusWidget();
     const int draws = window.random.draws();
-    const int beeps = toolkit::beepCount();
+    const int beeps = window.beep.count();
     {
         test_support::MessageBoxCloser closer;
         test_support::pressKey(window.form(), Qt::Key_F1);
@@ -609,7 +609,7 @@ TEST_P(TavrineKeys, F1ShowsTheAboutBoxAndTheGameGoesOnAsItWas) {
     EXPECT_EQ(test_support::fields(window.tavrine.partie()), partieBefore);
     EXPECT_EQ(window.tavrine.focusWidget(), keyboardBefore) << "the keyboard moved";
     EXPECT_EQ(window.random.draws(), draws);
-    EXPECT_EQ(toolkit::beepCount(), beeps);
+    EXPECT_EQ(window.beep.count(), beeps);
 }
 
 // The snapshot but the control that has the keyboard: a multi-line box takes Enter as a new line typed.
@@ -705,13 +705,13 @@ TEST_P(TavrineMove, ShowsTheMoveControlByControl) {
     window.start("Zoé", c.first);
     window.play(c.before);
     ASSERT_FALSE(HasFatalFailure());
-    const int beeps = toolkit::beepCount();
+    const int beeps = window.beep.count();
 
     window.play(c.move);
 
     EXPECT_EQ(window.shown(c.among), c.shown);
     for (const auto& [name, text] : c.texts) EXPECT_EQ(window.shows(name), text) << name;
-    EXPECT_EQ(toolkit::beepCount() - beeps, c.beeps);
+    EXPECT_EQ(window.beep.count() - beeps, c.beeps);
     EXPECT_EQ(window.random.draws(), static_cast<int>(c.draws.size()));
     if (c.keyboard) {
         EXPECT_TRUE(window.hasKeyboard(c.keyboard)) << c.keyboard << " does not have the keyboard";

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The toolkit on its own, with small forms of the tests' own: units, picture boxes, text boxes,
-// placing controls, the message box, the beep, and when the program ends.
+// placing controls, the message box, and when the program ends.
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFrame>
@@ -446,7 +446,7 @@ TEST_F(ToolkitTest, WindowsOfOneDesignShareOneIcon) {
     EXPECT_EQ(second.windowIcon().cacheKey(), key);
 }
 
-// The message box and the beep.
+// The message box.
 
 TEST_F(ToolkitTest, MessageBoxShowsTitleAndTwoLinesWithOkOnlyAndNoIcon) {
     test_support::MessageBoxCloser closer;
@@ -460,13 +460,6 @@ TEST_F(ToolkitTest, MessageBoxShowsTitleAndTwoLinesWithOkOnlyAndNoIcon) {
     EXPECT_EQ(seen.buttons, 1);
     EXPECT_EQ(seen.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
-}
-
-TEST_F(ToolkitTest, EachBeepIsCounted) {
-    const int before = toolkit::beepCount();
-    toolkit::beep();
-    toolkit::beep();
-    EXPECT_EQ(toolkit::beepCount(), before + 2);
 }
 
 // When the program ends.

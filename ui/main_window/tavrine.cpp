@@ -41,9 +41,10 @@ const std::string& playerCaption() {
 
 }  // namespace
 
-Tavrine::Tavrine(game::RandomSource& random)
+Tavrine::Tavrine(game::RandomSource& random, toolkit::Beep& beep)
     : toolkit::Form(tavrineDesign()),
       random_(random),
+      beep_(beep),
       Joueur(textBox("Joueur")),
       Accueil(textBox("Accueil")),
       Compteur(textBox("Compteur")),
@@ -241,7 +242,7 @@ void Tavrine::finpartie(Side winner) {
     }
     Reste.setText("Il ne reste plus aucune allumette !!!");
     Victoire.show();
-    toolkit::beep();
+    beep_.sound();
     Encore.show();
 }
 

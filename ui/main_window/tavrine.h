@@ -12,8 +12,9 @@
 #include "toolkit/form.h"
 
 namespace toolkit {
+class Beep;
 class SpokenStep;
-}
+}  // namespace toolkit
 
 namespace main_window {
 
@@ -21,7 +22,7 @@ namespace main_window {
 // this class only writes them on screen.
 class Tavrine final : public toolkit::Form {
   public:
-    explicit Tavrine(game::RandomSource& random);
+    Tavrine(game::RandomSource& random, toolkit::Beep& beep);
 
     const game::partie& partie() const { return partie_; }
     // Gives the name a replayed game starts with.
@@ -46,6 +47,7 @@ class Tavrine final : public toolkit::Form {
 
     game::partie partie_;
     game::RandomSource& random_;
+    toolkit::Beep& beep_;
 
     toolkit::TextBox &Joueur, &Accueil, &Compteur, &Choix, &nbj, &Reste, &jeuordi, &Victoire;
     toolkit::CommandButton &Envoi, &toi, &PC, &Entree, &Encore;

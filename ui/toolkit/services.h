@@ -3,7 +3,7 @@
 
 #pragma once
 
-// The run time's services that are not controls: the modal message box, the beep, program start.
+// The run time's services that are not controls: the modal message box, the beep, the application's look.
 
 #include <string>
 #include <vector>
@@ -15,13 +15,16 @@ namespace toolkit {
 // A modal box with an OK button only and no icon; returns once the user has closed it.
 void messageBox(QWidget* parent, const std::string& prompt, const std::string& title);
 
-// The system's beep. beepCount() tells tests how often it sounded.
-void beep();
-int beepCount();
+// A beep, handed to the windows that sound it as the random source is to the game: tests hand in their
+// own and count it.
+class Beep {
+  public:
+    virtual ~Beep() = default;
+    virtual void sound() = 0;
+};
 
-// Before the application object exists: prefer X11 over Wayland so windows open at their place,
-// and leave with one line instead of a crash when there is no display at all.
-void prepareDisplay(const char* programName);
+// The system's beep.
+Beep& systemBeep();
 
 // Once the application object exists: style, fonts, the program's icon, and the end of the program
 // kept in our hands.

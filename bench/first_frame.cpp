@@ -1,12 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#pragma once
-
-// For bench/, compiled in only with ALLUMETTES_FIRST_FRAME_PROBE (the benchmark's build, never the one
-// that is installed): the program prints on its standard output the monotonic time at which its first
-// window's first frame went to the display. Header-only, so that the bench's bare window uses the very
-// same probe without the toolkit.
+// Linked into both programs of the benchmark's build (never into the one that is installed): the program
+// prints on its standard output the monotonic time at which its first window's first frame went to the
+// display. It starts itself with the application object, so neither program calls it.
 
 #include <QApplication>
 #include <QEvent>
@@ -15,13 +12,11 @@
 #include <cstdio>
 #include <ctime>
 
-namespace toolkit {
+namespace {
 
 class FirstFrameProbe final : public QObject {
   public:
     using QObject::QObject;
-
-    static void install() { qApp->installEventFilter(new FirstFrameProbe(qApp)); }
 
   protected:
     bool eventFilter(QObject* object, QEvent* event) override {
@@ -41,4 +36,10 @@ class FirstFrameProbe final : public QObject {
     }
 };
 
-}  // namespace toolkit
+void installFirstFrameProbe() {
+    qApp->installEventFilter(new FirstFrameProbe(qApp));
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installFirstFrameProbe)

@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+namespace app {
+
+// Before the application object exists: prefer X11 over Wayland so windows open at their place, and
+// leave with one line instead of a crash when there is no display at all. Qt's messages wait meanwhile.
+void prepareDisplay(const char* programName);
+
+// Once the application object stands: the messages that waited are told, through Qt's own handler.
+void displayReached();
+
+}  // namespace app
