@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QApplication>
-#include <cstdio>
 
 #include "app/command_line.h"
 #include "app/display.h"
@@ -12,10 +11,7 @@
 #include "toolkit/services.h"
 
 int main(int argc, char* argv[]) {
-    if (const auto answer = app::answerInsteadOfGame(argc, argv)) {
-        std::fputs(answer->c_str(), stdout);
-        return 0;
-    }
+    if (const auto answer = app::answerInsteadOfGame(argc, argv)) return app::printAnswer(*answer);
     app::prepareDisplay("allumettes");
     // Qt sees the program's name alone, so none of its options reaches the window.
     int qtArgc = 1;

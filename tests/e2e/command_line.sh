@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The command line of the built program. Without a display, --help and --version print their text and exit
-# with 0. On a display, every other argument, Qt's own options included, leaves the window as with none:
+# The command line of the built program. Without a display, -h/--help and -v/--version print their text
+# and exit with 0, or, when standard output takes nothing, say so on standard error and exit otherwise. On
+# a display, every other argument, Qt's own options included, leaves the window as with none:
 # the same title, place and size, the same pixels, and the same pixels in the F1 box (Qt would lay it out
 # right to left under -reverse); nothing is printed on standard output, and Ctrl+Q ends the run with 0.
 # Usage: command_line.sh PROGRAM VERSION WINDOW_CHECKSUM_PROGRAM
@@ -30,7 +31,8 @@ trim() {
 # ---- Without a display: the two options that answer with a text ----
 
 usage_is_right() {
-    [[ $(head -1 "$1") == "Utilisation : allumettes [--help | --version]" ]] || fail "first line: $(head -1 "$1")"
+    [[ $(head -1 "$1") == "Utilisation : allumettes [-h | --help | -v | --version]" ]] ||
+        fail "first line: $(head -1 "$1")"
     grep -q 'aucune autre option' "$1" || fail "the usage does not say that the game takes no other option"
     grep -q -- '--version' "$1" || fail "the usage does not name --version"
     [ "$(wc -l <"$1")" -le 8 ] || fail "the usage is $(wc -l <"$1") lines long"
@@ -53,9 +55,34 @@ while IFS='|' read -r row args expected; do
     fi
 done <<'ROWS'
 help              | --help                   | check:usage_is_right
+short_help        | -h                       | check:usage_is_right
 version           | --version                | allumettes @VERSION@
+short_version     | -v                       | allumettes @VERSION@
 help_among_others | -reverse --help bonjour  | check:usage_is_right
 first_one_answers | bonjour --version --help | allumettes @VERSION@
+first_short_wins  | -v -h                    | allumettes @VERSION@
+ROWS
+
+# The answer cannot be written: a status other than 0, and one French line on standard error.
+# name | arguments | standard output: full (/dev/full) or closed
+while IFS='|' read -r row args sink; do
+    row=$(trim "$row") sink=$(trim "$sink")
+    eval "argv=($args)"
+    status=0
+    case $sink in
+        full) env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$program" "${argv[@]}" \
+            >/dev/full 2>"$scratch/err" || status=$? ;;
+        closed) env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$program" "${argv[@]}" \
+            >&- 2>"$scratch/err" || status=$? ;;
+    esac
+    [ "$status" -ne 0 ] || fail "exit status 0 with nothing written"
+    [ "$(cat "$scratch/err")" = "allumettes : impossible d'écrire la réponse sur la sortie standard." ] ||
+        fail "said on standard error: '$(head -c 300 "$scratch/err")'"
+done <<'ROWS'
+help_to_a_full_disk   | --help    | full
+version_to_a_full_disk | --version | full
+help_to_no_output     | -h        | closed
+version_to_no_output  | --version | closed
 ROWS
 
 # ---- On a display: every other argument opens the window as if there were none ----
@@ -162,6 +189,9 @@ style_sheet     | -stylesheet "$scratch/red.qss"
 window_geometry | -qwindowgeometry 300x200+10+10
 unknown_word    | bonjour
 empty_string    | ''
+compact_letters | -hv
+qt_help_all     | --help-all
+after_the_end   | -- --help
 ROWS
 
 step="the end"
