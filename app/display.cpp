@@ -33,7 +33,8 @@ bool noDisplayReached(const std::vector<HeldMessage>& held) {
     return std::any_of(held.begin(), held.end(), [](const HeldMessage& m) {
         return (m.category == QLatin1String("qt.qpa.xcb") &&
                 m.text.startsWith(QLatin1String("could not connect"))) ||
-               (m.category == QLatin1String("qt.qpa.wayland") &&
+               ((m.category == QLatin1String("qt.qpa.wayland") ||
+                 m.text.startsWith(QLatin1String("Failed to create wl_display"))) &&
                 m.text.contains(QLatin1String("wl_display")));
     });
 }
@@ -68,7 +69,9 @@ void prepareDisplay(const char* programName) {
     previousHandler = qInstallMessageHandler(noDisplayHandler);
     if (envSet("QT_QPA_PLATFORM")) return;  // the user or a test chose
     if (envSet("DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+        // Wayland only where a compositor is named: tried without one, its library prints a line of
+        // its own before ours.
+        qputenv("QT_QPA_PLATFORM", envSet("WAYLAND_DISPLAY") ? "xcb;wayland" : "xcb");
         return;
     }
     if (envSet("WAYLAND_DISPLAY")) return;

@@ -31,7 +31,8 @@ PACKAGE_PACKAGES=(dpkg-dev file lintian)
 TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool x11-utils openbox libxcb1-dev desktop-file-utils appstream
     "${PACKAGE_PACKAGES[@]}" reuse git man-db xclip pkg-config libxcb-damage0-dev libxcb-xtest0-dev python3
     clang-format clang "$(clang_runtime_package)"  # the format check; the fuzz target, built with clang and its libFuzzer
-    orca at-spi2-core dbus-daemon openbox)  # the screen reader, its bus, and a window manager to drive it under
+    orca at-spi2-core dbus-daemon openbox  # the screen reader, its bus, and a window manager to drive it under
+    qt6-wayland qt6-gtk-platformtheme qt6-qpa-plugins)  # Qt plugins a desktop may have: they change nothing
 
 say() { printf '==> %s\n' "$*"; }
 

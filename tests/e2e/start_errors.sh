@@ -56,6 +56,10 @@ check "no display named" "" "$line, aucun écran n'est défini (DISPLAY)." ""
 check "a display nobody answers on" "DISPLAY=$nowhere" "$line, aucun écran n'est joignable." ""
 check "X explicitly, nobody answering" "DISPLAY=$nowhere QT_QPA_PLATFORM=xcb" \
     "$line, aucun écran n'est joignable." ""
+# Wayland where the user asks for it, and no compositor there (the runtime folder exists, as in a session).
+mkdir -m 700 "$work/runtime"
+check "Wayland explicitly, nobody answering" "XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=wayland" \
+    "$line, aucun écran n'est joignable." ""
 check "a platform that does not exist, with a working display" "DISPLAY=$working QT_QPA_PLATFORM=bogus" \
     "$line, Qt en donne la raison :" 'platform plugin "bogus"'
 
