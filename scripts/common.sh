@@ -16,8 +16,9 @@ clang_runtime_package() {
     if [ -n "$version" ]; then echo "libclang-rt-${version%%.*}-dev"; else echo libclang-rt-dev; fi
 }
 
-# Debian packages the game needs to build and run (fonts stand in for the Windows faces).
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev
+# Debian packages the game needs to build and run (fonts stand in for the Windows faces), and Qt's SVG
+# module, which writes the scalable icon and draws it in its test.
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-svg-dev
     fonts-liberation2 fonts-lato fonts-kaushanscript)
 # And the ones that build the Debian package: CPack finds the binaries with file, and their libraries'
 # packages with dpkg-shlibdeps; lintian is Debian's checker of the result.

@@ -4,6 +4,7 @@
 // Draws every picture of the game and writes them as PNG files, and the launcher's icon as SVG too.
 // Usage: draw_assets [folder]   (default: the repository's assets/images)
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QColor>
 #include <QDir>
@@ -16,6 +17,10 @@
 #include <QPen>
 #include <QPolygonF>
 #include <QRadialGradient>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QSvgGenerator>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -27,8 +32,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "svg_device.h"
 
 namespace {
 
@@ -652,19 +655,23 @@ QImage drawBurningMatch(int size) {
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-// The same strokes as an SVG document on a 128-unit square; empty, with the reason on stderr, if the
-// drawing uses something the SVG device cannot record.
+// The same strokes as an SVG document on a 128-unit square, recorded by Qt's SVG generator.
 QByteArray drawBurningMatchSvg() {
-    SvgDevice svg(128);
+    QBuffer document;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&document);
+    svg.setSize(QSize(128, 128));
+    svg.setViewBox(QRect(0, 0, 128, 128));
+    // Its width and height are written in millimetres: at 96 dots per inch they are 128 pixels.
+    svg.setResolution(96);
+    svg.setTitle(QStringLiteral("Jeu des allumettes"));
+    svg.setDescription(QStringLiteral("A burning match"));
     QPainter p(&svg);
+    p.setRenderHint(QPainter::Antialiasing);
     p.scale(4, 4);
     paintBurningMatch(p);
     p.end();
-    if (!svg.problem().isEmpty()) {
-        std::fprintf(stderr, "icon.svg: %s\n", qPrintable(svg.problem()));
-        return {};
-    }
-    return svg.document();
+    return document.data();
 }
 
 // ---------------------------------------------------------------- checks
