@@ -85,6 +85,7 @@ QString cutText(const QString& text, qsizetype room);
 // TextBox::maxLength and the text before it loses what it inserted past that, before the caret, and never
 // half of a surrogate pair. The line edit's own maximum length is only the first cut of a huge paste.
 class UserLengthLimit final : public QValidator {
+    Q_OBJECT  // found among the line edit's children by its class
   public:
     explicit UserLengthLimit(QLineEdit& line);
     State validate(QString& text, int& caret) const override;
