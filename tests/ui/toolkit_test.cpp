@@ -3,11 +3,13 @@
 
 // The toolkit on its own, with small forms of the tests' own: units, picture boxes, text boxes,
 // placing controls, the message box, and when the program ends.
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QPalette>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +25,7 @@
 
 #include "support/case_name.h"
 #include "support/ui.h"
+#include "toolkit/appearance.h"
 #include "toolkit/controls.h"
 #include "toolkit/design.h"
 #include "toolkit/form.h"
@@ -444,6 +447,25 @@ TEST_F(ToolkitTest, WindowsOfOneDesignShareOneIcon) {
     first.reset();
     toolkit::Form second(design);
     EXPECT_EQ(second.windowIcon().cacheKey(), key);
+}
+
+// The program's palette: every role of every group its own, and set back when anything replaces it, as
+// a platform theme's palette would.
+TEST_F(ToolkitTest, ApplicationPaletteIsCompleteAndKeptAgainstAnother) {
+    const QPalette own = toolkit::programPalette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            EXPECT_TRUE(QApplication::palette().isBrushSet(group, static_cast<QPalette::ColorRole>(role)))
+                << "group " << group << ", role " << role << " is left to the platform theme";
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(239, 239, 239));
+
+    QApplication::setPalette(QPalette(QColor(50, 50, 50)));
+    QCoreApplication::processEvents();
+    for (const QPalette::ColorRole role :
+         {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::Text})
+        EXPECT_EQ(QApplication::palette().color(role), own.color(role)) << "role " << role;
+    toolkit::Form& form = show({row("Box", Kind::TextBox, 300, 300, 1500, 450)});
+    EXPECT_EQ(form.palette().color(QPalette::Window), QColor(239, 239, 239));
 }
 
 // The message box.

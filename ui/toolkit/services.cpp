@@ -4,8 +4,10 @@
 #include "toolkit/services.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
@@ -35,6 +37,40 @@ class CentredMessageBox final : public QMessageBox {
     }
 };
 
+// One palette of the program's own, every role of every group set: a platform theme's palette, merged in
+// only where a role is left unset, then has nothing to replace. Should anything set the application's
+// palette all the same, it is set back.
+class PaletteKeeper final : public QObject {
+  public:
+    explicit PaletteKeeper(QObject* parent) : QObject(parent), own_(programPalette()) {
+        QApplication::setPalette(own_);
+        qApp->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange &&
+            !samePalette(QApplication::palette(), own_))
+            QApplication::setPalette(own_);
+        return false;
+    }
+
+  private:
+    static constexpr QPalette::ColorGroup groups[] = {QPalette::Active, QPalette::Inactive,
+                                                      QPalette::Disabled};
+
+    static bool samePalette(const QPalette& a, const QPalette& b) {
+        for (const QPalette::ColorGroup group : groups)
+            for (int role = 0; role < QPalette::NColorRoles; ++role)
+                if (a.brush(group, static_cast<QPalette::ColorRole>(role)) !=
+                    b.brush(group, static_cast<QPalette::ColorRole>(role)))
+                    return false;
+        return true;
+    }
+
+    const QPalette own_;
+};
+
 class SystemBeep final : public Beep {
   public:
     void sound() override { QApplication::beep(); }
@@ -59,7 +95,7 @@ Beep& systemBeep() {
 
 void prepareApplication(const std::vector<std::string>& iconFiles) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(QApplication::style()->standardPalette());
+    new PaletteKeeper(qApp);
     QApplication::setQuitOnLastWindowClosed(false);
     registerFontSubstitutes();
     QApplication::setWindowIcon(iconFrom(iconFiles));
