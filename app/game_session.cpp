@@ -12,17 +12,25 @@ GameSession::~GameSession() {
 }
 
 main_window::Tavrine& GameSession::openGame() {
-    tavrine_ = new main_window::Tavrine(random_, beep_);
-    tavrine_->onEncore([this] { Encore_Click(); });
-    tavrine_->showForm();
-    return *tavrine_;
+    auto* window = new main_window::Tavrine(random_, beep_);
+    tavrine_ = window;
+    // Each window's "Suite ou FIN" names that window, never whichever is the newest.
+    window->onEncore([this, from = QPointer<main_window::Tavrine>(window)] { Encore_Click(from); });
+    window->showForm();
+    return *window;
 }
 
-void GameSession::Encore_Click() {
-    if (!rejouer_)
-        rejouer_ = new replay_dialog::Rejouer([this](const std::string& nom) { openGame().offerName(nom); });
-    rejouer_->offer(tavrine_->partie().nom);
-    tavrine_->unload();
+void GameSession::Encore_Click(const QPointer<main_window::Tavrine>& from) {
+    if (!from || from != tavrine_ || !from->loaded()) return;
+    if (!rejouer_) rejouer_ = new replay_dialog::Rejouer([this](const std::string& nom) { oui(nom); });
+    rejouer_->offer(from->partie().nom);
+    from->unload();
+}
+
+void GameSession::oui(const std::string& nom) {
+    // This offer has had its game.
+    if (gameUnderWay()) return;
+    openGame().offerName(nom);
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPointer>
+#include <string>
 
 #include "game/random_source.h"
 #include "main_window/tavrine.h"
@@ -13,6 +14,8 @@
 namespace app {
 
 // The run of the program: the main window of the current game, and the replay dialog once a game is over.
+// One game at a time: "Suite ou FIN" acts only from the current game's window, and each offer of the
+// dialog opens at most one game, whatever else reaches its OUI.
 class GameSession {
   public:
     GameSession(game::RandomSource& random, toolkit::Beep& beep) : random_(random), beep_(beep) {}
@@ -28,10 +31,13 @@ class GameSession {
 
   private:
     main_window::Tavrine& openGame();
-    void Encore_Click();
+    void Encore_Click(const QPointer<main_window::Tavrine>& from);
+    void oui(const std::string& nom);
+    bool gameUnderWay() const { return tavrine_ && tavrine_->loaded(); }
 
     game::RandomSource& random_;
     toolkit::Beep& beep_;
+    // Guarded: a window that has gone reads as none.
     QPointer<main_window::Tavrine> tavrine_;
     QPointer<replay_dialog::Rejouer> rejouer_;
 };

@@ -51,6 +51,20 @@ start_xvfb() {
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 }
 
+# Starts openbox, a light window manager, on the display, and waits until it manages windows: those
+# mapped while it is still starting may stay unmanaged.
+start_openbox() {
+    step="starting the window manager"
+    local ready=$work/openbox-ready
+    openbox --sm-disable --startup "touch $ready" >/dev/null 2>&1 &
+    helper_pid="${helper_pid:+$helper_pid }$!"
+    for _ in $(seq 100); do
+        [ -e "$ready" ] && break
+        sleep 0.1
+    done
+    [ -e "$ready" ] || die "openbox did not start"
+}
+
 # Starts the program, its output in $work/output, and waits for its main window.
 start_program() {
     step="starting the program"
@@ -60,11 +74,16 @@ start_program() {
         die "no main window"
 }
 
-# Waits for a shown window whose title matches, SECONDS at most (10); prints its id.
+# Waits for a shown window whose title matches, SECONDS at most (10); prints its id. Searched again and
+# again rather than with --sync: xdotool gives up on an X error when a window goes while it looks.
 wait_for_window() {
-    local found
-    found=$(timeout "${2:-10}" xdotool search --sync --onlyvisible --name "$1") ||
-        die "no window titled like \"$1\" appeared"
+    local found="" tries=$((${2:-10} * 20))
+    for _ in $(seq "$tries"); do
+        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null) && [ -n "$found" ] && break
+        found=""
+        sleep 0.05
+    done
+    [ -n "$found" ] || die "no window titled like \"$1\" appeared"
     echo "${found%%$'\n'*}"
 }
 

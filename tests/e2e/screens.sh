@@ -19,18 +19,7 @@ start_xvfb "${size}x24"
 unset QT_SCALE_FACTOR
 [ "$scale" = 1 ] || export QT_SCALE_FACTOR=$scale
 
-if [ "$manager" = openbox ]; then
-    # Windows mapped while it is still starting may stay unmanaged: wait until it runs its start-up command.
-    step="starting the window manager"
-    ready=$work/openbox-ready
-    openbox --sm-disable --startup "touch $ready" >/dev/null 2>&1 &
-    helper_pid=$!
-    for _ in $(seq 100); do
-        [ -e "$ready" ] && break
-        sleep 0.1
-    done
-    [ -e "$ready" ] || die "openbox did not start"
-fi
+[ "$manager" = openbox ] && start_openbox
 
 no_refusal() {
     sleep 0.3

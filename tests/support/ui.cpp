@@ -6,8 +6,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -100,6 +102,36 @@ void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     ASSERT_NE(window, nullptr);
     ASSERT_NE(window->windowHandle(), nullptr) << "the window was never shown";
     QTest::keyClick(window->windowHandle(), key, modifiers);
+}
+
+void queuedClicks(QWindow* window, QPoint at, int count) {
+    ASSERT_NE(window, nullptr);
+    const QPointF local(at), global(window->mapToGlobal(at));
+    for (int i = 0; i < count; ++i) {
+        QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &press);
+        if (i % 2 == 1) {
+            // Qt follows the second press of a pair with a double-click event.
+            QMouseEvent doubleClick(QEvent::MouseButtonDblClick, local, global, Qt::LeftButton,
+                                    Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(window, &doubleClick);
+        }
+        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &release);
+    }
+}
+
+void queuedKeys(QWindow* window, Qt::Key key, int count) {
+    ASSERT_NE(window, nullptr);
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
+    for (int i = 0; i < count; ++i) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(window, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(window, &release);
+    }
 }
 
 void processDeferredDeletes() {

@@ -10,6 +10,7 @@
 
 #include <QMessageBox>
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -64,6 +65,13 @@ void typeText(QWindow* target, const QString& text);
 // Presses a key, with its modifiers, on the keyboard of a window (Qt's shortcuts included), the way the
 // window system hands it over: a window behind a modal box gets nothing.
 void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// Input that the window system had queued: each event goes straight to the window, as the platform hands
+// it over, and nothing else is handled between them (no deletion either), as when every event of a burst
+// was queued before the first was handled. A click is a press and a release; `count` clicks at one place
+// come as Qt makes them, the second press of each pair followed by a double-click event.
+void queuedClicks(QWindow* window, QPoint at, int count);
+void queuedKeys(QWindow* window, Qt::Key key, int count);
 
 // The deletions that unloaded windows asked for; the event loop does them once back at its top.
 void processDeferredDeletes();

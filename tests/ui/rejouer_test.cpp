@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -242,6 +244,89 @@ std::size_t runSteps(const std::vector<std::function<void()>>& steps, int& code)
     };
     code = test_support::runEventLoop(next);
     return done;
+}
+
+// ---- Bursts: clicks and keys a millisecond apart, as the window system queues them ----
+
+enum class Burst { twoClicks, threeClicks, twoSpaces };
+
+// Sends the burst to the button through its window, every event as if queued before the first was
+// handled.
+void burstOn(QWidget* window, const char* name, Burst burst) {
+    auto* button = control<QPushButton>(window, name);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible()) << name << " is hidden";
+    if (burst == Burst::twoSpaces) {
+        button->setFocus();
+        test_support::queuedKeys(window->windowHandle(), Qt::Key_Space, 2);
+        return;
+    }
+    test_support::queuedClicks(window->windowHandle(), button->mapTo(window, button->rect().center()),
+                               burst == Burst::threeClicks ? 3 : 2);
+}
+
+struct BurstCase {
+    const char* name;
+    Burst burst;
+    friend void PrintTo(const BurstCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ReplayBursts : public GameSessionTest, public testing::WithParamInterface<BurstCase> {};
+
+// The dialog alone after "Suite ou FIN", one main window after OUI, game after game.
+TEST_P(ReplayBursts, OnSuiteOuFinThenOuiLeaveOneWindowOfEachStep) {
+    for (const std::string player : {"Zoé", "Léa"}) {
+        SCOPED_TRACE(player);
+        QPointer<main_window::Tavrine> game = session.tavrine();
+        ASSERT_NE(game, nullptr);
+        playOneGame(game, player);
+        burstOn(game, "Encore", GetParam().burst);
+        test_support::processDeferredDeletes();
+        ASSERT_EQ(mainWindows(false), 0) << "a main window is left after \"Suite ou FIN\"";
+        QPointer<replay_dialog::Rejouer> dialog = session.rejouer();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(test_support::shownWindows(), std::vector<QWidget*>{dialog.data()});
+        EXPECT_EQ(shownText(dialog, "nj"), player);
+
+        burstOn(dialog, "oui", GetParam().burst);
+        test_support::processDeferredDeletes();
+        ASSERT_EQ(mainWindows(false), 1) << "OUI opened more than one game";
+        ASSERT_FALSE(dialog.isNull());
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(test_support::shownWindows(), std::vector<QWidget*>{session.tavrine()});
+        EXPECT_EQ(shownText(session.tavrine(), "Joueur"), player);
+    }
+}
+
+// NON ends the program once, and nothing else runs after it.
+TEST_P(ReplayBursts, OnNonEndTheProgram) {
+    std::vector<std::function<void()>> steps{[this] { ASSERT_NE(finishOneGame("Zoé"), nullptr); },
+                                             [this] { burstOn(session.rejouer(), "non", GetParam().burst); }};
+    int code = -1;
+    EXPECT_EQ(runSteps(steps, code), steps.size());
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(mainWindows(false), 0);
+    EXPECT_TRUE(test_support::shownWindows().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestures, ReplayBursts,
+                         testing::Values(BurstCase{"two_clicks", Burst::twoClicks},
+                                         BurstCase{"three_clicks", Burst::threeClicks},
+                                         BurstCase{"two_spaces", Burst::twoSpaces}),
+                         test_support::caseName<BurstCase>);
+
+// The close box of the dialog, clicked as OUI was: the dialog stays loaded for the next game.
+TEST_F(GameSessionTest, ALateCloseBoxOfTheDialogLeavesItLoaded) {
+    QPointer<replay_dialog::Rejouer> dialog = finishOneGame("Zoé");
+    ASSERT_NE(dialog, nullptr);
+    pressButton(dialog, "oui");
+    QCloseEvent close;
+    QCoreApplication::sendEvent(dialog->windowHandle(), &close);
+    test_support::processDeferredDeletes();
+    ASSERT_FALSE(dialog.isNull());
+    EXPECT_TRUE(dialog->loaded());
+    EXPECT_EQ(finishOneGame("Léa"), dialog.data());
+    EXPECT_EQ(shownText(dialog, "nj"), "Léa");
 }
 
 using Step = std::function<void(GameSession&)>;

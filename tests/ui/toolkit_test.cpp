@@ -5,12 +5,14 @@
 // placing controls, the message box, and when the program ends.
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QPalette>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -18,6 +20,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <memory>
 #include <ostream>
@@ -541,5 +544,89 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"CloseTheShownFormWhileAnotherIsHidden", {true, false}, 0, Gesture::Close, true},
         EndCase{"CloseOneOfTwoShownForms", {true, true}, 0, Gesture::Close, false}),
     caseName<EndCase>);
+
+// Input that comes once a form has gone off the screen: the window system had it queued for the form
+// before the first click's handler hid or unloaded it. None of it reaches a handler.
+
+enum class Leaving { hide, unload };
+
+enum class Late {
+    secondClick,   // the second of two clicks on the button, through the form's window
+    thirdClick,    // a triple click
+    secondSpace,   // Space twice on the focused button
+    buttonAction,  // the button pressed by another way than the mouse, as a screen reader does
+    closeBox,      // the close box, clicked before the form went
+};
+
+struct LateCase {
+    const char* name;
+    Leaving leaving;
+    Late late;
+};
+
+void PrintTo(const LateCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ToolkitLateInput : public ToolkitTest, public ::testing::WithParamInterface<LateCase> {};
+
+TEST_P(ToolkitLateInput, ReachesNoHandler) {
+    const LateCase& c = GetParam();
+    // Another form stays on screen, so that nothing ends the program.
+    show({});
+    QPointer<toolkit::Form> form = &show({row("go", Kind::CommandButton, 600, 600, 1500, 600, "Go")});
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    int clicks = 0;
+    form->button("go").onClick([&] {
+        ++clicks;
+        if (c.leaving == Leaving::hide)
+            form->hideForm();
+        else
+            form->unload();
+    });
+    QWindow* window = form->windowHandle();
+    auto* go = control<QPushButton>(form, "go");
+    ASSERT_NE(go, nullptr);
+    const QPoint middle = go->geometry().center();
+    go->setFocus();
+
+    switch (c.late) {
+        case Late::secondClick:
+            test_support::queuedClicks(window, middle, 2);
+            break;
+        case Late::thirdClick:
+            test_support::queuedClicks(window, middle, 3);
+            break;
+        case Late::secondSpace:
+            test_support::queuedKeys(window, Qt::Key_Space, 2);
+            break;
+        case Late::buttonAction:
+            test_support::queuedClicks(window, middle, 1);
+            go->click();
+            break;
+        case Late::closeBox: {
+            test_support::queuedClicks(window, middle, 1);
+            QCloseEvent close;
+            QCoreApplication::sendEvent(window, &close);
+            break;
+        }
+    }
+    EXPECT_EQ(clicks, 1) << "a late click reached the handler, or the first did not";
+    ASSERT_FALSE(form.isNull());
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->loaded(), c.leaving == Leaving::hide) << "the late input changed what the handler left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ToolkitLateInput,
+    ::testing::Values(LateCase{"SecondClickOnAHiddenForm", Leaving::hide, Late::secondClick},
+                      LateCase{"SecondClickOnAnUnloadedForm", Leaving::unload, Late::secondClick},
+                      LateCase{"TripleClickOnAHiddenForm", Leaving::hide, Late::thirdClick},
+                      LateCase{"SecondSpaceOnAHiddenForm", Leaving::hide, Late::secondSpace},
+                      LateCase{"SecondSpaceOnAnUnloadedForm", Leaving::unload, Late::secondSpace},
+                      LateCase{"ButtonActionOnAHiddenForm", Leaving::hide, Late::buttonAction},
+                      LateCase{"CloseBoxOfAHiddenForm", Leaving::hide, Late::closeBox},
+                      LateCase{"CloseBoxOfAnUnloadedForm", Leaving::unload, Late::closeBox}),
+    caseName<LateCase>);
 
 }  // namespace

@@ -159,8 +159,11 @@ std::string Label::caption() const {
 }
 
 void CommandButton::onClick(std::function<void()> handler) {
+    // A button off the screen clicks nothing, whatever asks for the click (a screen reader's action, too).
     QObject::connect(&button_, &QPushButton::clicked, &button_,
-                     [handler = std::move(handler)] { handler(); });
+                     [&button = button_, handler = std::move(handler)] {
+                         if (button.isVisible()) handler();
+                     });
 }
 
 namespace {

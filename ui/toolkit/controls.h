@@ -61,6 +61,8 @@ class CommandButton final : public Control {
     explicit CommandButton(QPushButton& button) : Control(button), button_(button) {}
     std::string caption() const;
     void setCaption(const std::string& utf8);
+    // Runs the handler at each click of the button while it is on screen; a click that comes once the
+    // button or its window has been hidden does nothing.
     void onClick(std::function<void()> handler);
 
   private:

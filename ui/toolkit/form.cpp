@@ -32,6 +32,45 @@ void endProgramIf(bool noneLeft) {
     if (noneLeft) QCoreApplication::exit(0);
 }
 
+// Drops the input that comes for a form no longer live. Input goes to the form's widgets, so one filter
+// on the application sees it all, whichever control the window system or Qt picked.
+class InputGate final : public QObject {
+  public:
+    static void install() {
+        static InputGate gate;
+        static const bool installed = (QCoreApplication::instance()->installEventFilter(&gate), true);
+        (void)installed;
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!isInput(event->type()) || !watched->isWidgetType()) return false;
+        const auto* form = dynamic_cast<const Form*>(static_cast<QWidget*>(watched)->window());
+        return form && !form->live();
+    }
+
+  private:
+    static bool isInput(QEvent::Type type) {
+        switch (type) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::Wheel:
+            case QEvent::ContextMenu:
+            case QEvent::InputMethod:
+            case QEvent::TouchBegin:
+            case QEvent::TouchUpdate:
+            case QEvent::TouchEnd:
+            case QEvent::Drop:
+                return true;
+            default:
+                return false;
+        }
+    }
+};
+
 bool anyLoadedFormShown() {
     const auto& forms = loadedForms();
     return std::any_of(forms.begin(), forms.end(), [](Form* f) { return f->isVisible(); });
@@ -112,6 +151,7 @@ Form::Form(const FormDesign& design) {
     });
     for (const ControlDesign* row : rows) addControl(*row);
     loadedForms().insert(this);
+    InputGate::install();
     onKeys("Ctrl+Q", [] { unloadAll(); });
 }
 
@@ -196,7 +236,13 @@ void Form::unload() {
 }
 
 void Form::closeEvent(QCloseEvent* event) {
-    // The close box: the window goes, and with no window left on screen so does the program.
+    // The close box: the window goes, and with no window left on screen so does the program. A close box
+    // clicked before a handler hid the window comes too late: the window stays loaded, as the handler left
+    // it.
+    if (loaded_ && !isVisible()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     if (!loaded_) return;
     loaded_ = false;

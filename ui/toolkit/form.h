@@ -6,6 +6,10 @@
 // A top-level window built from its design. Constructing it loads it (hidden); unload() destroys it.
 // When no window is loaded any more, or the user closes the last shown one, the program ends. Ctrl+Q in
 // any window unloads them all, as the desktop's convention for quitting a program has it.
+//
+// Only a live window (loaded and on screen) takes input. Clicks, keys and close boxes that the window
+// system had already queued for a window that a handler has since hidden or unloaded do nothing: a quick
+// second click on a button that closes its window must not run the button's handler again.
 
 #include <QWidget>
 #include <functional>
@@ -34,6 +38,8 @@ class Form : public QWidget {
     // Closes the window; it is destroyed once the current event has been handled.
     void unload();
     bool loaded() const { return loaded_; }
+    // Loaded and on screen: the only state in which the window's input reaches its handlers.
+    bool live() const { return loaded_ && isVisible(); }
 
     TextBox& textBox(const std::string& name) { return control<TextBox>(name); }
     CommandButton& button(const std::string& name) { return control<CommandButton>(name); }
