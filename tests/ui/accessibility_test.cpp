@@ -153,8 +153,9 @@ TEST_F(Accessibility, TheRulesAreReadWhole) {
     EXPECT_EQ(rules, test_support::textOf(&tavrine, "Accueil"));
 }
 
-toolkit::FormDesign smallForm() {
-    return {
+// A form of a text box, a button and a label, the one named `spoken` given that accessible name.
+toolkit::FormDesign smallForm(const std::string& spoken) {
+    toolkit::FormDesign design{
         "Test",
         "Test",
         0,
@@ -178,19 +179,17 @@ toolkit::FormDesign smallForm() {
              toolkit::systemColours},
             {"label", toolkit::Kind::Label, 2, 0, 1000, 1500, 400, true, "Titre", {}, toolkit::systemColours},
         }};
+    for (auto& row : design.controls)
+        if (row.name == spoken) row.accessibleName = "Un nom";
+    return design;
 }
 
-// A name on a button or a label would hide its caption from the screen reader, and a misspelt control name
-// would leave a control unnamed: both are refused.
-TEST_F(Accessibility, NamingAButtonALabelOrAnUnknownControlIsRefused) {
-    const std::vector<std::string> refused{"button", "label", "unknown"};
-    for (const std::string& name : refused) {
-        toolkit::Form form(smallForm());
-        EXPECT_THROW(form.nameForAccessibility({{name, "Un nom"}}), std::logic_error) << name;
-    }
-    toolkit::Form form(smallForm());
-    form.nameForAccessibility({{"box", "Une boîte"}});
-    EXPECT_EQ(nameOf(&form, "box"), QStringLiteral("Une boîte"));
+// A name on a button or a label would hide its caption from the screen reader: such a design is refused.
+TEST_F(Accessibility, NamingAButtonOrALabelIsRefused) {
+    for (const char* name : {"button", "label"})
+        EXPECT_THROW(toolkit::Form form(smallForm(name)), std::logic_error) << name;
+    toolkit::Form form(smallForm("box"));
+    EXPECT_EQ(nameOf(&form, "box"), QStringLiteral("Un nom"));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 
 #include "main_window/tavrine.h"
 
-#include "main_window/tavrine_accessible.h"
 #include "main_window/tavrine_design.h"
 #include "toolkit/services.h"
 #include "toolkit/spoken_step.h"
@@ -62,7 +61,6 @@ Tavrine::Tavrine(game::RandomSource& random, toolkit::Beep& beep)
       Picture1(pictureBox("Picture1")),
       Picture2(pictureBox("Picture2")) {
     for (std::size_t i = 0; i < Al.size(); ++i) Al[i] = &pictureBox("Al" + std::to_string(i + 1));
-    nameForAccessibility(tavrineAccessibleNames());
     Envoi.onClick([this] { Envoi_Click(); });
     toi.onClick([this] { toi_Click(); });
     PC.onClick([this] { PC_Click(); });

@@ -3,7 +3,6 @@
 
 #include "replay_dialog/rejouer.h"
 
-#include "replay_dialog/rejouer_accessible.h"
 #include "replay_dialog/rejouer_design.h"
 #include "toolkit/spoken_step.h"
 
@@ -13,7 +12,6 @@ Rejouer::Rejouer(OpenGame openGame)
     : toolkit::Form(rejouerDesign()), openGame_(std::move(openGame)), nj(textBox("nj")) {
     button("oui").onClick([this] { oui_Click(); });
     button("non").onClick([this] { non_Click(); });
-    nameForAccessibility(rejouerAccessibleNames());
 }
 
 void Rejouer::offer(const std::string& nom) {

@@ -35,11 +35,11 @@ const toolkit::FormDesign& rejouerDesign() {
         pink,
         {":/images/arrow16.png", ":/images/arrow32.png"},
         {
-        //  name      kind           tab  left  top   width height shown  text or caption       font               colours
+        //  name      kind           tab  left  top   width height shown  text or caption       font               colours                      spoken as
             {"oui",    CommandButton,  0,  720, 1440,  855,  615, shown, "OUI",                 arialBlack(14.25), toolkit::systemColours},
             {"non",    CommandButton,  1, 2160, 1440,  855,  615, shown, "NON",                 arialBlack(14.25), toolkit::background(blue)},
             {"Label1", Label,          2,  120, 2160, 3735,  495, shown, "Jeu des allumettes",  script(18),        toolkit::on(red, pink)},
-            {"nj",     TextBox,        3,    0,  120, 3855,  495, shown, "",                    times(15.75),      toolkit::on(darkBlue, pink)},
+            {"nj",     TextBox,        3,    0,  120, 3855,  495, shown, "",                    times(15.75),      toolkit::on(darkBlue, pink), "Nom du joueur"},
             {"Label2", Label,          4,    0,  720, 3855,  615, shown, "Veux-tu rejouer ?",   script(24),        toolkit::on(darkBlue, pink)},
         }};
     // clang-format on

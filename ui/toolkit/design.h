@@ -56,6 +56,9 @@ struct ControlDesign {
     std::string text;  // text, caption, or the picture's resource path
     Font font;
     Colours colours;
+    // What a screen reader calls a text box or a picture; buttons and labels are read by their captions,
+    // which a name would hide, so they have none.
+    std::string accessibleName{};
     bool multiLine = false;
     Orientation orientation = Orientation::AsDrawn;
 };

@@ -191,6 +191,11 @@ void Form::addControl(const ControlDesign& row) {
     if (row.kind == Kind::TextBox) static_cast<TextBox&>(*handle).setText(row.text);
     if (row.kind == Kind::CommandButton) static_cast<CommandButton&>(*handle).setCaption(row.text);
     if (row.kind == Kind::Label) qobject_cast<QLabel*>(widget)->setText(QString::fromStdString(row.text));
+    if (!row.accessibleName.empty()) {
+        if (row.kind == Kind::CommandButton || row.kind == Kind::Label)
+            throw std::logic_error(row.name + " is read by its caption and takes no accessible name");
+        widget->setAccessibleName(QString::fromStdString(row.accessibleName));
+    }
     widget->setVisible(row.visible);
     controls_[row.name] = std::move(handle);
 }
@@ -209,15 +214,6 @@ template TextBox& Form::control<TextBox>(const std::string&);
 template CommandButton& Form::control<CommandButton>(const std::string&);
 template Label& Form::control<Label>(const std::string&);
 template PictureBox& Form::control<PictureBox>(const std::string&);
-
-void Form::nameForAccessibility(const AccessibleNames& names) {
-    for (const auto& [name, accessibleName] : names) {
-        Control& named = control<Control>(name);
-        if (dynamic_cast<CommandButton*>(&named) || dynamic_cast<Label*>(&named))
-            throw std::logic_error(name + " is read by its caption and takes no accessible name");
-        named.widget().setAccessibleName(QString::fromStdString(accessibleName));
-    }
-}
 
 void Form::showForm() {
     placeOnScreen(*this, geometry());

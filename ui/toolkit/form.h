@@ -24,9 +24,6 @@
 
 namespace toolkit {
 
-// Control name -> the name a screen reader says before the control's text.
-using AccessibleNames = std::vector<std::pair<std::string, std::string>>;
-
 class Form : public QWidget {
   public:
     explicit Form(const FormDesign& design);
@@ -45,10 +42,6 @@ class Form : public QWidget {
     CommandButton& button(const std::string& name) { return control<CommandButton>(name); }
     Label& label(const std::string& name) { return control<Label>(name); }
     PictureBox& pictureBox(const std::string& name) { return control<PictureBox>(name); }
-
-    // Names the text boxes and pictures for screen readers. Buttons and labels are read by their
-    // captions, and a name would hide the caption, so naming one throws, as does an unknown name.
-    void nameForAccessibility(const AccessibleNames& names);
 
     // Runs the handler when the keys (Qt's notation: "F1", "Ctrl+Q") are pressed while this window is
     // the active one; never while a modal box is open in front of it. No button is clicked by them.
