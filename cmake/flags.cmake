@@ -1,0 +1,49 @@
+# SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The game's compiler and linker flags, included by the project and by the build benchmark's reference
+# program, so that both are built alike.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+  set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "Build type" FORCE)
+endif()
+
+option(ALLUMETTES_WERROR "Treat compiler warnings as errors" OFF)
+add_compile_options(-Wall -Wextra -Wpedantic)
+if(ALLUMETTES_WERROR)
+  add_compile_options(-Werror)
+endif()
+# g++ 12 at -O3 warns falsely (-Wrestrict) inside std::string wherever a short literal is assigned to a
+# string or put before one (GCC bug 105329); g++ 14 does not.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options(-Wno-restrict)
+endif()
+
+# Our code under AddressSanitizer and UndefinedBehaviorSanitizer; any finding stops the program.
+# -O1 -g1: the sanitizers' own advice, line numbers in their reports, and half the compile time of -O2 -g.
+option(ALLUMETTES_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(ALLUMETTES_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -O1 -g1)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# The hardening Debian builds its packages with (dpkg-buildflags, hardening=+all): stack protector,
+# fortified libc calls, relocations made read-only once bound at start, and where the compiler has them
+# for the target, stack clash and control-flow protection. Not under the sanitizers, whose checks the
+# fortified calls would bypass; fortifying needs optimisation, so not in Debug builds either.
+if(NOT ALLUMETTES_SANITIZE)
+  include(CheckCXXCompilerFlag)
+  add_compile_options(-fstack-protector-strong)
+  foreach(flag IN ITEMS -fstack-clash-protection -fcf-protection)
+    string(MAKE_C_IDENTIFIER "ALLUMETTES_HAS${flag}" has_flag)
+    check_cxx_compiler_flag(${flag} ${has_flag})
+    if(${has_flag})
+      add_compile_options(${flag})
+    endif()
+  endforeach()
+  add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+  add_link_options(-Wl,-z,relro -Wl,-z,now)
+endif()
