@@ -1,18 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// SPDX-FileCopyrightText: 2026 Les auteurs du game des allumettes
-// SPDX-License-Identifier: GPL-3.0-or-later
-
-// Starts the bare window and the game alternately, each under an Xvfb of its own, and prints the medians
-// of the time from process start to the first frame on the display, and of the peak resident memory, with
-// the ratios game / bare window.
-//   measure_startup [rounds [bare game]]   rounds of one run each, 21 unless told, after one warm-up
-//                                           round; other programs in place of the two built here
+// Starts the reference program and the game alternately, each under an Xvfb of its own, and prints the
+// medians of the time from process start to the first frame on the display and of the resident memory,
+// with the ratios game / reference.
+//   measure_startup [rounds [reference game]]   rounds of one run each, 21 unless told, after one warm-up
+//                                                round; other programs in place of the two built here
 //
 // The time runs from just before fork() to the monotonic timestamp the program prints once its first
-// window's first frame has been handed to the X server (first_frame.cpp). The peak resident memory
-// and the CPU time are the kernel's for the process, which is ended 300 ms after that frame.
+// window's first frame has been handed to the X server (first_frame.cpp). The resident memory is
+// read 300 ms after that frame, and again 300 ms after one game driven by real X input: in the game, one
+// game up to "OUI" and the fresh window it opens; in the reference, a text typed and the button clicked.
+// The peak and the CPU time are the kernel's for the whole run.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -20,8 +19,11 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -33,6 +35,9 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "main_window/tavrine_design.h"
+#include "replay_dialog/rejouer_design.h"
 
 namespace {
 
@@ -95,13 +100,86 @@ struct Xvfb {
     }
 };
 
+// Real input through the X server's XTEST extension, as a user's mouse and keyboard give it.
+class Input {
+  public:
+    explicit Input(const std::string& display) : c_(xcb_connect(display.c_str(), nullptr)) {
+        if (xcb_connection_has_error(c_)) throw std::runtime_error("cannot reach " + display);
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+    }
+    ~Input() { xcb_disconnect(c_); }
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+    // Clicks the middle of a designed control of a window whose client area is at its designed place.
+    void click(const toolkit::FormDesign& form, const std::string& control) {
+        const toolkit::ControlDesign& row = form.control(control);
+        click(toolkit::pixels(form.left + row.left + row.width / 2), toolkit::pixels(form.top + row.top + row.height / 2));
+    }
+    void click(int x, int y) {
+        xcb_test_fake_input(c_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_, static_cast<int16_t>(x),
+                            static_cast<int16_t>(y), 0);
+        fake(XCB_BUTTON_PRESS, XCB_BUTTON_RELEASE, 1);
+    }
+    // A key of the main keyboard's digit row: X's default keymap puts 1 to 9 at key codes 10 to 18.
+    void digit(int d) { fake(XCB_KEY_PRESS, XCB_KEY_RELEASE, static_cast<uint8_t>(9 + d)); }
+
+  private:
+    void fake(uint8_t press, uint8_t release, uint8_t detail) {
+        xcb_test_fake_input(c_, press, detail, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(c_, release, detail, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        // A round trip: once it is answered, the server has delivered the input.
+        free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+        // More than the double-click interval, so that two clicks on one button are two clicks.
+        std::this_thread::sleep_for(std::chrono::milliseconds(450));
+    }
+
+    xcb_connection_t* c_;
+    xcb_window_t root_;
+};
+
+// The player's game: TOI, then 1 each time; the computer leaves 11, 8, 5, 2 and takes the last one.
+// Then "Suite ou FIN" and "OUI": a fresh game window.
+void playGame(Input& input) {
+    const toolkit::FormDesign& tavrine = main_window::tavrineDesign();
+    input.click(tavrine, "Envoi");
+    input.click(tavrine, "toi");
+    for (int move = 0; move < 5; ++move) {
+        input.digit(1);
+        input.click(tavrine, "Entree");
+        input.click(tavrine, "Entree");
+    }
+    input.click(tavrine, "Encore");
+    input.click(replay_dialog::rejouerDesign(), "oui");
+}
+
+// The reference's game: a text typed into its text box, and its button clicked (bench/reference/).
+void useReference(Input& input) {
+    const toolkit::FormDesign& tavrine = main_window::tavrineDesign();
+    const int x = toolkit::pixels(tavrine.left), y = toolkit::pixels(tavrine.top);
+    input.click(x + 112, y + 21);
+    input.digit(1);
+    input.click(x + 468, y + 20);
+}
+
+// The resident memory of a running process, from the kernel's status of it.
+double residentMib(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    throw std::runtime_error("no resident memory for process " + std::to_string(pid));
+}
+
 struct Measure {
     double milliseconds;
-    double mib;
+    double started;  // resident memory, MiB
+    double played;
+    double peak;
     double cpu;  // user and system time of the whole run, milliseconds
 };
 
-Measure run(const char* program) {
+Measure run(const char* program, void (*play)(Input&)) {
     const Xvfb server;
     std::vector<std::string> env{"DISPLAY=" + server.display, "QT_QPA_PLATFORM=xcb"};
     for (const char* kept : {"PATH", "HOME", "LANG", "XDG_RUNTIME_DIR"})
@@ -125,6 +203,18 @@ Measure run(const char* program) {
     close(pipeFds[1]);
     const std::string seen = readLine(pipeFds[0], 20000);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    double started = 0, played = 0;
+    try {
+        started = residentMib(pid);
+        Input input(server.display);
+        play(input);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        played = residentMib(pid);
+    } catch (...) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        throw;
+    }
     kill(pid, SIGTERM);
     rusage usage{};
     int status = 0;
@@ -134,7 +224,8 @@ Measure run(const char* program) {
     if (std::sscanf(seen.c_str(), "first-frame %lld", &frame) != 1)
         throw std::runtime_error(std::string(program) + " printed no first frame");
     const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
-    return {(frame - start) / 1e6, usage.ru_maxrss / 1024.0, ms(usage.ru_utime) + ms(usage.ru_stime)};
+    return {(frame - start) / 1e6, started, played, usage.ru_maxrss / 1024.0,
+            ms(usage.ru_utime) + ms(usage.ru_stime)};
 }
 
 double median(std::vector<double> v) {
@@ -146,7 +237,8 @@ double median(std::vector<double> v) {
 struct Series {
     const char* name;
     const char* program;
-    std::vector<double> times, memory, cpu;
+    void (*play)(Input&);
+    std::vector<double> times, started, played, peak, cpu;
 };
 
 }  // namespace
@@ -154,22 +246,24 @@ struct Series {
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 21;
     if (rounds < 1 || argc == 3 || argc > 4) {
-        std::fprintf(stderr, "usage: %s [rounds [bare game]]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [rounds [reference game]]\n", argv[0]);
         return 2;
     }
-    Series bare{"bare Qt window", argc == 4 ? argv[2] : BARE_WINDOW, {}, {}, {}};
-    Series game{"game", argc == 4 ? argv[3] : GAME, {}, {}, {}};
+    Series reference{"reference", argc == 4 ? argv[2] : REFERENCE, useReference, {}, {}, {}, {}, {}};
+    Series game{"game", argc == 4 ? argv[3] : GAME, playGame, {}, {}, {}, {}, {}};
     try {
-        run(bare.program);
-        run(game.program);
+        run(reference.program, reference.play);
+        run(game.program, game.play);
         for (int round = 0; round < rounds; ++round) {
             // Each goes first every other round, so a drift of the machine falls on both alike.
-            Series* order[2] = {&bare, &game};
+            Series* order[2] = {&reference, &game};
             if (round % 2) std::swap(order[0], order[1]);
             for (Series* s : order) {
-                const Measure m = run(s->program);
+                const Measure m = run(s->program, s->play);
                 s->times.push_back(m.milliseconds);
-                s->memory.push_back(m.mib);
+                s->started.push_back(m.started);
+                s->played.push_back(m.played);
+                s->peak.push_back(m.peak);
                 s->cpu.push_back(m.cpu);
             }
         }
@@ -178,21 +272,26 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("%d runs each, alternately, each under its own Xvfb\n\n", rounds);
-    std::printf("| program | start to first frame | peak resident memory | CPU time of the run |\n");
-    std::printf("|---|---|---|---|\n");
-    const auto range = [](const std::vector<double>& v) {
-        return std::make_pair(*std::min_element(v.begin(), v.end()), *std::max_element(v.begin(), v.end()));
+    std::printf("| program | start to first frame | resident after start | after one game | peak resident "
+                "| CPU time of the run |\n");
+    std::printf("|---|---|---|---|---|---|\n");
+    const auto cell = [](const std::vector<double>& v, const char* unit) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.1f %s (%.1f-%.1f)", median(v), unit,
+                      *std::min_element(v.begin(), v.end()), *std::max_element(v.begin(), v.end()));
+        return std::string(text);
     };
-    for (const Series* s : {&bare, &game}) {
-        const auto [t0, t1] = range(s->times);
-        const auto [m0, m1] = range(s->memory);
-        const auto [c0, c1] = range(s->cpu);
-        std::printf("| %s | %.1f ms (%.1f-%.1f) | %.1f MiB (%.1f-%.1f) | %.1f ms (%.1f-%.1f) |\n", s->name,
-                    median(s->times), t0, t1, median(s->memory), m0, m1, median(s->cpu), c0, c1);
-    }
-    std::printf("| game / bare window | %.2f | %.2f | %.2f |\n", median(game.times) / median(bare.times),
-                median(game.memory) / median(bare.memory), median(game.cpu) / median(bare.cpu));
-    std::printf(
-        "\nmedians (min-max); CPU time is user + system up to the end of the run, 300 ms after the frame\n");
+    for (const Series* s : {&reference, &game})
+        std::printf("| %s | %s | %s | %s | %s | %s |\n", s->name, cell(s->times, "ms").c_str(),
+                    cell(s->started, "MiB").c_str(), cell(s->played, "MiB").c_str(),
+                    cell(s->peak, "MiB").c_str(), cell(s->cpu, "ms").c_str());
+    const auto ratio = [](const std::vector<double>& g, const std::vector<double>& r) {
+        return median(g) / median(r);
+    };
+    std::printf("| game / reference | %.2f | %.2f | %.2f | %.2f | %.2f |\n", ratio(game.times, reference.times),
+                ratio(game.started, reference.started), ratio(game.played, reference.played),
+                ratio(game.peak, reference.peak), ratio(game.cpu, reference.cpu));
+    std::printf("\nmedians (min-max); resident memory 300 ms after the first frame and 300 ms after the "
+                "game's last click; CPU time is user + system of the whole run\n");
     return 0;
 }

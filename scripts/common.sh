@@ -18,7 +18,7 @@ clang_runtime_package() {
 
 # Debian packages the game needs to build and run (fonts stand in for the Windows faces), and Qt's SVG
 # module, which writes the scalable icon and draws it in its test.
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-svg-dev
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev
     fonts-liberation2 fonts-lato fonts-kaushanscript)
 # And the ones that build the Debian package: CPack finds the binaries with file, and their libraries'
 # packages with dpkg-shlibdeps; lintian is Debian's checker of the result.
@@ -57,13 +57,27 @@ ensure_packages() {
         "${missing[@]}" </dev/null
 }
 
+# configure SOURCE_DIR BUILD_DIR [CMAKE_OPTION...]: with Ninja, which starts every file as soon as what
+# it needs is there. A folder configured before with another generator is emptied first (CMake cannot
+# switch), keeping whether it builds the tests.
+configure() {
+    local source=$1 dir=$2 cache=$2/CMakeCache.txt kept=()
+    shift 2
+    if [ -f "$cache" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$cache"; then
+        kept=($(sed -n 's/^BUILD_TESTING:BOOL=/-DBUILD_TESTING=/p' "$cache"))
+        say "Emptying $dir, configured for another generator than Ninja"
+        rm -rf "$dir"
+    fi
+    cmake -S "$source" -B "$dir" -G Ninja "${kept[@]}" "$@" >/dev/null
+}
+
 # build [CMAKE_OPTION...] [-- TARGET...]: configures, then builds the targets (all of them by default).
 build() {
     local options=() targets=()
     while [ $# -gt 0 ] && [ "$1" != -- ]; do options+=("$1"); shift; done
     [ $# -gt 0 ] && shift && targets=(--target "$@")
     say "Configuring in $BUILD_DIR"
-    cmake -S "$ROOT" -B "$BUILD_DIR" "${options[@]}" >/dev/null
+    configure "$ROOT" "$BUILD_DIR" "${options[@]}"
     say "Building with $(nproc) jobs"
     cmake --build "$BUILD_DIR" --parallel "$(nproc)" "${targets[@]}"
 }
