@@ -232,3 +232,6 @@ void PictureFrame::paintEvent(QPaintEvent* event) {
 }
 
 }  // namespace toolkit
+
+// Compiled here rather than in a file of its own, which would parse Qt's headers once more.
+#include "moc_controls.cpp"
