@@ -11,7 +11,7 @@
 // window's first frame has been handed to the X server (first_frame.cpp). The resident memory is
 // read 300 ms after that frame, and again 300 ms after one game driven by real X input: in the game, one
 // game up to "OUI" and the fresh window it opens; in the reference, a text typed and the button clicked.
-// The peak and the CPU time are the kernel's for the whole run.
+// The CPU time is the kernel's for the whole run.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -23,13 +23,13 @@
 #include <xcb/xtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -114,7 +114,8 @@ class Input {
     // Clicks the middle of a designed control of a window whose client area is at its designed place.
     void click(const toolkit::FormDesign& form, const std::string& control) {
         const toolkit::ControlDesign& row = form.control(control);
-        click(toolkit::pixels(form.left + row.left + row.width / 2), toolkit::pixels(form.top + row.top + row.height / 2));
+        click(toolkit::pixels(form.left + row.left + row.width / 2),
+              toolkit::pixels(form.top + row.top + row.height / 2));
     }
     void click(int x, int y) {
         xcb_test_fake_input(c_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_, static_cast<int16_t>(x),
@@ -175,7 +176,6 @@ struct Measure {
     double milliseconds;
     double started;  // resident memory, MiB
     double played;
-    double peak;
     double cpu;  // user and system time of the whole run, milliseconds
 };
 
@@ -224,8 +224,7 @@ Measure run(const char* program, void (*play)(Input&)) {
     if (std::sscanf(seen.c_str(), "first-frame %lld", &frame) != 1)
         throw std::runtime_error(std::string(program) + " printed no first frame");
     const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
-    return {(frame - start) / 1e6, started, played, usage.ru_maxrss / 1024.0,
-            ms(usage.ru_utime) + ms(usage.ru_stime)};
+    return {(frame - start) / 1e6, started, played, ms(usage.ru_utime) + ms(usage.ru_stime)};
 }
 
 double median(std::vector<double> v) {
@@ -238,7 +237,7 @@ struct Series {
     const char* name;
     const char* program;
     void (*play)(Input&);
-    std::vector<double> times, started, played, peak, cpu;
+    std::vector<double> times, started, played, cpu;
 };
 
 }  // namespace
@@ -249,8 +248,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s [rounds [reference game]]\n", argv[0]);
         return 2;
     }
-    Series reference{"reference", argc == 4 ? argv[2] : REFERENCE, useReference, {}, {}, {}, {}, {}};
-    Series game{"game", argc == 4 ? argv[3] : GAME, playGame, {}, {}, {}, {}, {}};
+    Series reference{"reference", argc == 4 ? argv[2] : REFERENCE, useReference, {}, {}, {}, {}};
+    Series game{"game", argc == 4 ? argv[3] : GAME, playGame, {}, {}, {}, {}};
     try {
         run(reference.program, reference.play);
         run(game.program, game.play);
@@ -263,7 +262,6 @@ int main(int argc, char** argv) {
                 s->times.push_back(m.milliseconds);
                 s->started.push_back(m.started);
                 s->played.push_back(m.played);
-                s->peak.push_back(m.peak);
                 s->cpu.push_back(m.cpu);
             }
         }
@@ -272,9 +270,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("%d runs each, alternately, each under its own Xvfb\n\n", rounds);
-    std::printf("| program | start to first frame | resident after start | after one game | peak resident "
-                "| CPU time of the run |\n");
-    std::printf("|---|---|---|---|---|---|\n");
+    std::printf(
+        "| program | start to first frame | resident after start | after one game "
+        "| CPU time of the run |\n");
+    std::printf("|---|---|---|---|---|\n");
     const auto cell = [](const std::vector<double>& v, const char* unit) {
         char text[64];
         std::snprintf(text, sizeof text, "%.1f %s (%.1f-%.1f)", median(v), unit,
@@ -282,16 +281,17 @@ int main(int argc, char** argv) {
         return std::string(text);
     };
     for (const Series* s : {&reference, &game})
-        std::printf("| %s | %s | %s | %s | %s | %s |\n", s->name, cell(s->times, "ms").c_str(),
+        std::printf("| %s | %s | %s | %s | %s |\n", s->name, cell(s->times, "ms").c_str(),
                     cell(s->started, "MiB").c_str(), cell(s->played, "MiB").c_str(),
-                    cell(s->peak, "MiB").c_str(), cell(s->cpu, "ms").c_str());
+                    cell(s->cpu, "ms").c_str());
     const auto ratio = [](const std::vector<double>& g, const std::vector<double>& r) {
         return median(g) / median(r);
     };
-    std::printf("| game / reference | %.2f | %.2f | %.2f | %.2f | %.2f |\n", ratio(game.times, reference.times),
+    std::printf("| game / reference | %.2f | %.2f | %.2f | %.2f |\n", ratio(game.times, reference.times),
                 ratio(game.started, reference.started), ratio(game.played, reference.played),
-                ratio(game.peak, reference.peak), ratio(game.cpu, reference.cpu));
-    std::printf("\nmedians (min-max); resident memory 300 ms after the first frame and 300 ms after the "
-                "game's last click; CPU time is user + system of the whole run\n");
+                ratio(game.cpu, reference.cpu));
+    std::printf(
+        "\nmedians (min-max); resident memory 300 ms after the first frame and 300 ms after the "
+        "game's last click; CPU time is user + system of the whole run\n");
     return 0;
 }
