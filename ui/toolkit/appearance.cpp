@@ -4,7 +4,6 @@
 #include "toolkit/appearance.h"
 
 #include <QFileInfo>
-#include <QHash>
 #include <QImageReader>
 #include <QPalette>
 #include <QPixmap>
@@ -155,36 +154,41 @@ void paintBackground(QWidget& widget, Rgb colour) {
 
 namespace {
 
-// Decoded once per path, by the file's suffix alone: guessing the format from the content would first
-// load every image format plugin, a few milliseconds of start-up.
-const QImage& decoded(const QString& path) {
-    static QHash<QString, QImage> pictures;
-    auto found = pictures.find(path);
-    if (found == pictures.end()) {
-        QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
-        reader.setAutoDetectImageFormat(false);
-        found = pictures.insert(path, reader.read());
-    }
-    return *found;
+// By the file's suffix alone: guessing the format from the content would first load every image format
+// plugin, a few milliseconds of start-up.
+QImage decoded(const QString& path) {
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+// The pictures that picture boxes show, one per file and orientation.
+std::map<std::pair<std::string, Orientation>, QImage>& sharedPictures() {
+    static std::map<std::pair<std::string, Orientation>, QImage> pictures;
+    return pictures;
 }
 
 }  // namespace
 
 QImage orientedPicture(const std::string& resource, Orientation orientation) {
-    // The path is a named object, not a temporary: g++ 14 would take the reference for a dangling one.
-    const QString path = QString::fromStdString(resource);
-    const QImage& picture = decoded(path);
-    switch (orientation) {
-        case Orientation::AsDrawn:
-            return picture;
-        case Orientation::Mirrored:
-            return picture.mirrored(true, false);
-        case Orientation::Rotated180:
-            return picture.mirrored(true, true);
-        case Orientation::Flipped:
-            return picture.mirrored(false, true);
+    auto& pictures = sharedPictures();
+    const auto found = pictures.find({resource, orientation});
+    if (found != pictures.end()) return found->second;
+    QImage picture;
+    if (orientation == Orientation::AsDrawn) {
+        picture = decoded(QString::fromStdString(resource));
+    } else {
+        const QImage drawn = orientedPicture(resource, Orientation::AsDrawn);
+        picture = orientation == Orientation::Mirrored     ? drawn.mirrored(true, false)
+                  : orientation == Orientation::Rotated180 ? drawn.mirrored(true, true)
+                                                           : drawn.mirrored(false, true);
     }
-    return picture;
+    return pictures.emplace(std::pair{resource, orientation}, picture).first->second;
+}
+
+void releaseUnusedPictures() {
+    // A copy that only this cache holds is shown by no picture box.
+    std::erase_if(sharedPictures(), [](const auto& entry) { return entry.second.isDetached(); });
 }
 
 // One icon per set of files, shared by every window made with it: each new icon would have new keys in

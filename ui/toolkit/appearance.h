@@ -37,8 +37,11 @@ QColor faceShade(const QColor& face, const QColor& caption, double amount);
 QColor faceEdge(const QColor& face);
 void paintBackground(QWidget& widget, Rgb colour);
 
-// The picture of a resource path in one of its four orientations; decoded once per path.
+// The picture of a resource path in one of its four orientations, shared by every box that shows it: the
+// fourteen matches are four pictures. It stays decoded while a box holds it; releaseUnusedPictures()
+// lets go of those that no box holds any more, so a closed window leaves no picture behind.
 QImage orientedPicture(const std::string& resource, Orientation orientation);
+void releaseUnusedPictures();
 
 QIcon iconFrom(const std::vector<std::string>& files);
 

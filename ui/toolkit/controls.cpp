@@ -218,6 +218,11 @@ void WrappingButton::paintEvent(QPaintEvent*) {
 PictureFrame::PictureFrame(QWidget* parent, std::function<QImage()> picture)
     : QFrame(parent), make_(std::move(picture)) {}
 
+PictureFrame::~PictureFrame() {
+    picture_ = QImage();
+    releaseUnusedPictures();
+}
+
 const QImage& PictureFrame::picture() const {
     if (make_) picture_ = std::exchange(make_, nullptr)();
     return picture_;

@@ -138,6 +138,7 @@ class PictureFrame final : public QFrame {
   public:
     // The picture is made when first needed: most picture boxes are hidden when their window opens.
     PictureFrame(QWidget* parent, std::function<QImage()> picture);
+    ~PictureFrame() override;
     const QImage& picture() const;
 
   protected:
