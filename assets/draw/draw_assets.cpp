@@ -183,10 +183,13 @@ void paintMatch(QPainter& p, const MatchShape& m, Part part = Part::Whole) {
     if (part != Part::Stick) paintHead(p, m);
 }
 
-QImage drawMatch() {
-    QImage image = whitePage(107, 31);
+// Each picture is drawn in its 1x pixel units, on a page `scale` times as many pixels wide and high, for
+// screens with that many device pixels to a pixel.
+QImage drawMatch(int scale) {
+    QImage image = whitePage(107 * scale, 31 * scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     // Stick from column 6, 12 pixels thick around row 12.5; the head ends at column 99 and hangs
     // 2.5 pixels below the axis, rows 6 to 24.
     p.translate(6.5, 12.5);
@@ -197,10 +200,11 @@ QImage drawMatch() {
 
 // ---------------------------------------------------------------- the heap
 
-QImage drawHeap() {
-    QImage image = whitePage(126, 114);
+QImage drawHeap(int scale) {
+    QImage image = whitePage(126 * scale, 114 * scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
 
     struct Lying {
         QPointF grip;  // where the head holds the stick
@@ -258,10 +262,11 @@ QPolygonF boxFace(std::initializer_list<std::array<double, 3>> corners) {
     return face;
 }
 
-QImage drawMatchbox() {
-    QImage image = whitePage(193, 124);
+QImage drawMatchbox(int scale) {
+    QImage image = whitePage(193 * scale, 124 * scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
 
     // Sleeve: x 70..160, d 0..46, z 0..30.  Drawer: x 8..100, d 2..44, z 1..28, pulled out to the left.
     constexpr double sx0 = 70, sx1 = 160, sd = 46, sh = 30;
@@ -768,7 +773,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const QImage match = drawMatch();
+    const QImage match = drawMatch(1);
     bool ok = true;
     for (const auto& problem : matchProblems(match)) {
         std::fprintf(stderr, "match.png: %s\n", problem.c_str());
@@ -777,8 +782,15 @@ int main(int argc, char** argv) {
 
     const std::vector<std::pair<const char*, QImage>> pictures{
         {"match.png", match},
-        {"heap.png", drawHeap()},
-        {"matchbox.png", drawMatchbox()},
+        {"heap.png", drawHeap(1)},
+        {"matchbox.png", drawMatchbox(1)},
+        // For screens of two and three device pixels to a pixel, under Qt's @2x naming.
+        {"match@2x.png", drawMatch(2)},
+        {"heap@2x.png", drawHeap(2)},
+        {"matchbox@2x.png", drawMatchbox(2)},
+        {"match@3x.png", drawMatch(3)},
+        {"heap@3x.png", drawHeap(3)},
+        {"matchbox@3x.png", drawMatchbox(3)},
         {"icon32.png", fromPixelMap(icon32, "icon32")},
         {"icon16.png", fromPixelMap(icon16, "icon16")},
         {"arrow32.png", fromPixelMap(arrow32, "arrow32")},

@@ -155,11 +155,13 @@ void paintBackground(QWidget& widget, Rgb colour) {
 namespace {
 
 // By the file's suffix alone: guessing the format from the content would first load every image format
-// plugin, a few milliseconds of start-up.
-QImage decoded(const QString& path) {
+// plugin, a few milliseconds of start-up. A picture drawn at 2x or 3x is marked so.
+QImage decoded(const QString& path, int ratio = 1) {
     QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
     reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    QImage picture = reader.read();
+    picture.setDevicePixelRatio(ratio);
+    return picture;
 }
 
 // The pictures that picture boxes show, one per file and orientation.
@@ -168,22 +170,40 @@ std::map<std::pair<std::string, Orientation>, QImage>& sharedPictures() {
     return pictures;
 }
 
-}  // namespace
+// The variant drawn for that ratio, name@2x.png or name@3x.png, where there is one; else the picture.
+std::string variantFor(const std::string& resource, qreal ratio, int& variantRatio) {
+    const QString path = QString::fromStdString(resource);
+    variantRatio = ratio <= 1 ? 1 : ratio <= 2 ? 2 : 3;
+    for (; variantRatio > 1; --variantRatio) {
+        const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+        const QString variant = path.left(dot) + QStringLiteral("@%1x").arg(variantRatio) + path.mid(dot);
+        if (QFileInfo::exists(variant)) return variant.toStdString();
+    }
+    return resource;
+}
 
-QImage orientedPicture(const std::string& resource, Orientation orientation) {
+QImage sharedPicture(const std::string& path, int ratio, Orientation orientation) {
     auto& pictures = sharedPictures();
-    const auto found = pictures.find({resource, orientation});
+    const auto found = pictures.find({path, orientation});
     if (found != pictures.end()) return found->second;
     QImage picture;
     if (orientation == Orientation::AsDrawn) {
-        picture = decoded(QString::fromStdString(resource));
+        picture = decoded(QString::fromStdString(path), ratio);
     } else {
-        const QImage drawn = orientedPicture(resource, Orientation::AsDrawn);
+        const QImage drawn = sharedPicture(path, ratio, Orientation::AsDrawn);
         picture = orientation == Orientation::Mirrored     ? drawn.mirrored(true, false)
                   : orientation == Orientation::Rotated180 ? drawn.mirrored(true, true)
                                                            : drawn.mirrored(false, true);
     }
-    return pictures.emplace(std::pair{resource, orientation}, picture).first->second;
+    return pictures.emplace(std::pair{path, orientation}, picture).first->second;
+}
+
+}  // namespace
+
+QImage orientedPicture(const std::string& resource, Orientation orientation, qreal ratio) {
+    int variantRatio = 1;
+    const std::string path = variantFor(resource, ratio, variantRatio);
+    return sharedPicture(path, variantRatio, orientation);
 }
 
 void releaseUnusedPictures() {

@@ -37,10 +37,12 @@ QColor faceShade(const QColor& face, const QColor& caption, double amount);
 QColor faceEdge(const QColor& face);
 void paintBackground(QWidget& widget, Rgb colour);
 
-// The picture of a resource path in one of its four orientations, shared by every box that shows it: the
+// The picture of a resource path in one of its four orientations, for a screen of that device pixel
+// ratio: where the resource has variants drawn at 2x or 3x (Qt's name@2x.png), the one that matches,
+// which then covers the same logical pixels as the 1x picture. Shared by every box that shows it: the
 // fourteen matches are four pictures. It stays decoded while a box holds it; releaseUnusedPictures()
 // lets go of those that no box holds any more, so a closed window leaves no picture behind.
-QImage orientedPicture(const std::string& resource, Orientation orientation);
+QImage orientedPicture(const std::string& resource, Orientation orientation, qreal ratio = 1);
 void releaseUnusedPictures();
 
 QIcon iconFrom(const std::vector<std::string>& files);

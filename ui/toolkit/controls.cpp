@@ -215,7 +215,7 @@ void WrappingButton::paintEvent(QPaintEvent*) {
     painter.drawText(inside, Qt::AlignCenter | Qt::TextWordWrap, caption);
 }
 
-PictureFrame::PictureFrame(QWidget* parent, std::function<QImage()> picture)
+PictureFrame::PictureFrame(QWidget* parent, std::function<QImage(qreal)> picture)
     : QFrame(parent), make_(std::move(picture)) {}
 
 PictureFrame::~PictureFrame() {
@@ -224,7 +224,13 @@ PictureFrame::~PictureFrame() {
 }
 
 const QImage& PictureFrame::picture() const {
-    if (make_) picture_ = std::exchange(make_, nullptr)();
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != ratio_) {
+        const bool moved = ratio_ != 0;  // to a screen of another ratio: the other picture may go
+        picture_ = make_(ratio);
+        ratio_ = ratio;
+        if (moved) releaseUnusedPictures();
+    }
     return picture_;
 }
 

@@ -132,12 +132,14 @@ class WrappingButton final : public QPushButton {
 };
 
 // Draws its picture at the picture's own size from the inside's top-left corner, cut off at the edges.
+// On a screen of more device pixels to a pixel, a picture drawn for that ratio covers the same place.
 class PictureFrame final : public QFrame {
     Q_OBJECT  // its own class name, so that accessibility can present it as an image
 
   public:
-    // The picture is made when first needed: most picture boxes are hidden when their window opens.
-    PictureFrame(QWidget* parent, std::function<QImage()> picture);
+    // The picture is made when first needed, for the ratio of the screen it is shown on: most picture
+    // boxes are hidden when their window opens.
+    PictureFrame(QWidget* parent, std::function<QImage(qreal ratio)> picture);
     ~PictureFrame() override;
     const QImage& picture() const;
 
@@ -145,8 +147,9 @@ class PictureFrame final : public QFrame {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    mutable std::function<QImage()> make_;
+    std::function<QImage(qreal)> make_;
     mutable QImage picture_;
+    mutable qreal ratio_ = 0;  // that the picture was made for
 };
 
 }  // namespace toolkit

@@ -123,8 +123,8 @@ QAccessibleInterface* pictureAccessible(const QString& className, QObject* objec
 QWidget* makePictureBox(QWidget* parent, const ControlDesign& row) {
     static const bool factoryInstalled = (QAccessible::installFactory(pictureAccessible), true);
     (void)factoryInstalled;
-    auto* box = new PictureFrame(parent, [resource = row.text, orientation = row.orientation] {
-        return orientedPicture(resource, orientation);
+    auto* box = new PictureFrame(parent, [resource = row.text, orientation = row.orientation](qreal ratio) {
+        return orientedPicture(resource, orientation, ratio);
     });
     box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     box->setFocusPolicy(Qt::StrongFocus);
