@@ -18,6 +18,14 @@ source "$(dirname "$0")/harness.sh"
 start_xvfb "${size}x24"
 unset QT_SCALE_FACTOR
 [ "$scale" = 1 ] || export QT_SCALE_FACTOR=$scale
+# The program leaves out a factor of zero, with which Qt would show no window: it comes at scale 1.
+factor=$scale
+[ "$scale" = 0 ] && factor=1
+# How far off a place may be, in screen pixels: none at scale 1. Scaled, Qt rounds the screen and the
+# frame to the program's pixels, and the program keeps a pixel away from the edges so as to stay inside:
+# up to one and a half of its pixels.
+slack=$(awk -v s="$factor" 'BEGIN { x = 1.5 * s; c = int(x); if (c < x) c++; print (s == 1) ? 0 : c }')
+box_slack=$((slack > 0 ? slack : 1))
 
 [ "$manager" = openbox ] && start_openbox
 
@@ -62,7 +70,7 @@ check_axis() {
     [ "$frame_start" -ge 0 ] && { [ $((frame_start + frame_length)) -le "$screen" ] || [ "$frame_length" -gt "$screen" ]; } ||
         die "$what: its frame from $frame_start, $frame_length long, leaves the screen along $axis ($screen)"
     if [ "$frame_length" -gt "$screen" ]; then
-        [ "$frame_start" -eq 0 ] ||
+        near "$frame_start" 0 "$slack" ||
             die "$what is larger than the screen along $axis but its frame starts at $frame_start, not 0"
     elif [ "$wanted_frame" -ge 0 ] && [ $((wanted_frame + frame_length)) -le "$screen" ]; then
         near "$start" "$wanted" "$slack" || die "$what fits at its place along $axis ($wanted) but lies at $start"
@@ -81,13 +89,13 @@ check_place() {
     framed_geometry "$id"
     check_axis "$what" x "$x" "$w" "$left" "$right" "$wanted_x" "$screen_w" "$slack"
     check_axis "$what" y "$y" "$h" "$top" "$bottom" "$wanted_y" "$screen_h" "$slack"
-    if [ "$size" = 1280x1024 ] && [ "$scale" = 1 ] && [ "$slack" = 0 ]; then
+    if [ "$size" = 1280x1024 ] && [ "$factor" = 1 ] && [ "$slack" = 0 ]; then
         [ "$x,$y" = "$wanted_x,$wanted_y" ] || die "$what lies at $x,$y instead of its place $wanted_x,$wanted_y"
     fi
 }
 
 # Pixels of the design at this scale.
-px() { echo $(($1 * scale)); }
+px() { awk -v v="$1" -v s="$factor" 'BEGIN { printf "%d\n", v * s + 0.5 }'; }
 
 # The main window's client area, once placed.
 main_x=0 main_y=0 main_w=0 main_h=0
@@ -136,7 +144,7 @@ check_refusal() {
     local box
     box=$(wait_for_window "^$title\$")
     framed_geometry "$box"
-    check_place "the box \"$title\"" "$box" $((main_x + (main_w - w) / 2)) $((main_y + (main_h - h) / 2)) "$scale"
+    check_place "the box \"$title\"" "$box" $((main_x + (main_w - w) / 2)) $((main_y + (main_h - h) / 2)) "$box_slack"
     close_refusal "$title" "$box"
 }
 
@@ -162,7 +170,7 @@ start_program "$program"
 
 step="the main window"
 main=$(wait_for_window "Stratégie mathématique")
-check_place "the main window" "$main" "$(px 454)" "$(px 178)" $((scale - 1))
+check_place "the main window" "$main" "$(px 454)" "$(px 178)" "$slack"
 main_x=$x main_y=$y main_w=$w main_h=$h
 
 step="Validation, then TOI"
@@ -206,10 +214,14 @@ for round in 1 2 3 4 5; do
 done
 
 step="Suite ou FIN"
-click_main 632 8 105 25 || die "Suite ou FIN is off the screen"
+if ! click_main 632 8 105 25; then
+    # Off the screen: by the keyboard. It comes last in tab order, so just before the first box, identite.
+    click_main 8 8 209 27 || die "neither Suite ou FIN nor the box before it is on the screen"
+    timeout 10 xdotool key shift+Tab space
+fi
 dialog=$(wait_for_window "Rejouer une partie")
 wait_until_gone "Stratégie mathématique"
-check_place "the replay dialog" "$dialog" "$(px 170)" "$(px 357)" $((scale - 1))
+check_place "the replay dialog" "$dialog" "$(px 170)" "$(px 357)" "$slack"
 
 step="NON"
 timeout 10 xdotool mousemove $((x + $(px 144) + $(px 57) / 2)) $((y + $(px 96) + $(px 41) / 2)) click 1

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
+#include <limits>
 #include <ostream>
 
 #include "support/case_name.h"
@@ -46,6 +47,8 @@ const QMargins titled{1, 20, 1, 1};  // left, top, right, bottom: a title bar an
 const QRect large(0, 0, 1280, 1024);
 const QRect medium(0, 0, 1024, 768);
 const QRect small(0, 0, 640, 480);
+constexpr int intMax = std::numeric_limits<int>::max();
+constexpr int intMin = std::numeric_limits<int>::min();
 
 const KeptCase keptCases[] = {
     {"FitsAndStays", {454, 178, 743, 465}, bare, large, {454, 178, 743, 465}},
@@ -78,6 +81,22 @@ const KeptCase keptCases[] = {
      small,
      {1, 179, 743, 300}},
     {"OnlyTallerAndLeftOfTheScreenHasBothCorrected", {-20, 50, 300, 700}, titled, small, {1, 20, 300, 700}},
+    // The areas Qt gives at a scale factor of zero reach the ends of int, where their width overflows.
+    {"InAnAreaToTheEndOfIntStays",
+     {454, 178, 743, 465},
+     titled,
+     {QPoint(0, 0), QPoint(intMax, intMax)},
+     {454, 178, 743, 465}},
+    {"InAnAreaAcrossAllOfIntStays",
+     {-100, -100, 743, 465},
+     titled,
+     {QPoint(intMin, intMin), QPoint(intMax, intMax)},
+     {-100, -100, 743, 465}},
+    {"BeforeAnAreaAtTheEndOfIntMovesIntoIt",
+     {100, 100, 743, 465},
+     titled,
+     {QPoint(intMax - 2000, intMax - 2000), QPoint(intMax, intMax)},
+     {intMax - 1999, intMax - 1980, 743, 465}},
 };
 
 class KeptInside : public ::testing::TestWithParam<KeptCase> {};

@@ -9,21 +9,40 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <limits>
 
 namespace toolkit {
 
 namespace {
 
 // The start of a span of `length` kept inside [areaStart, areaStart + areaLength), or at areaStart when
-// it is longer.
-int keptStart(int start, int length, int areaStart, int areaLength) {
+// it is longer. In 64 bits: at some scale factors Qt's areas reach the ends of int, where their own
+// width() overflows.
+qint64 keptStart(qint64 start, qint64 length, qint64 areaStart, qint64 areaLength) {
     return std::max(areaStart, std::min(start, areaStart + areaLength - length));
+}
+
+qint64 spanOf(int first, int last) {
+    return qint64{last} - first + 1;
+}
+
+int clampedToInt(qint64 value) {
+    return static_cast<int>(
+        std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// Qt rounds a screen's pixels to its own at a scale factor, and a window's frame too: a side may then
+// lie up to a pixel past the screen's real edge. Away from scale 1 the area kept to is a pixel narrower
+// on each side, so that a window that fits is wholly seen.
+QRect roundedInward(const QRect& area, qreal devicePixelRatio) {
+    if (qFuzzyCompare(devicePixelRatio, qreal(1)) || area.width() <= 2 || area.height() <= 2) return area;
+    return area.adjusted(1, 1, -1, -1);
 }
 
 QRect availableAreaAt(const QPoint& point) {
     const QScreen* screen = QGuiApplication::screenAt(point);
     if (!screen) screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
+    return screen ? roundedInward(screen->availableGeometry(), screen->devicePixelRatio()) : QRect();
 }
 
 QMargins frameOf(const QWidget& window) {
@@ -83,10 +102,15 @@ class PlaceWhenFramed final : public QObject {
 }  // namespace
 
 QRect keptInside(const QRect& client, const QMargins& frame, const QRect& area) {
-    const QRect framed = client.marginsAdded(frame);
-    const int left = keptStart(framed.left(), framed.width(), area.left(), area.width());
-    const int top = keptStart(framed.top(), framed.height(), area.top(), area.height());
-    return client.translated(left - framed.left(), top - framed.top());
+    const qint64 framedLeft = qint64{client.left()} - frame.left();
+    const qint64 framedTop = qint64{client.top()} - frame.top();
+    const qint64 framedWidth = spanOf(client.left(), client.right()) + frame.left() + frame.right();
+    const qint64 framedHeight = spanOf(client.top(), client.bottom()) + frame.top() + frame.bottom();
+    const qint64 left = keptStart(framedLeft, framedWidth, area.left(), spanOf(area.left(), area.right()));
+    const qint64 top = keptStart(framedTop, framedHeight, area.top(), spanOf(area.top(), area.bottom()));
+    return {QPoint(clampedToInt(client.left() + (left - framedLeft)),
+                   clampedToInt(client.top() + (top - framedTop))),
+            client.size()};
 }
 
 void placeOnScreen(QWidget& window, const QRect& wanted) {
