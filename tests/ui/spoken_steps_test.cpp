@@ -172,7 +172,7 @@ TEST_F(SpokenSteps, APlayerFirstGameLostToTheComputer) {
     QWidget* rules = tavrine.focusWidget();
     ASSERT_NE(rules, nullptr);
     EXPECT_EQ(rules->objectName(), QStringLiteral("Accueil"));
-    const QString rest = toolkit::SpokenStep::withoutCaretLine(*rules);
+    const QString rest = toolkit::withoutCaretLine(*rules);
     EXPECT_EQ(toldBy(*rules), lines({rest, QStringLiteral("Lucas, choisis qui commence à jouer >>>")}));
     EXPECT_TRUE(rest.endsWith(rulesTail)) << rest.toStdString();
     EXPECT_FALSE(rest.contains(QStringLiteral("Bonjour Lucas"))) << "the first line is said twice";

@@ -5,7 +5,6 @@
 
 #include "main_window/tavrine_design.h"
 #include "toolkit/services.h"
-#include "toolkit/spoken_step.h"
 
 namespace main_window {
 
@@ -73,15 +72,13 @@ void Tavrine::offerName(const std::string& nom) {
     Joueur.setText(nom);
 }
 
+// Hiding the button moves the focus to the rules box, which tells the greeting and the prompt.
 void Tavrine::Envoi_Click() {
-    toolkit::SpokenStep step(*this);
     game::startGame(partie_, Joueur.text());
     Accueil.show();
-    Compteur.setText(textenombre(partie_.nbreste));
-    // Hiding the button moves the focus to the rules box; its text is written after that, for a screen
-    // reader takes a box whose text changed before the focus came as already announced.
-    Envoi.hide();
     Accueil.setText("Bonjour " + partie_.nom + rulesText);
+    Compteur.setText(textenombre(partie_.nbreste));
+    Envoi.hide();
     Picture1.show();
     Picture2.show();
     for (toolkit::PictureBox* match : Al) match->show();
@@ -93,12 +90,11 @@ void Tavrine::Envoi_Click() {
     Victoire.hide();
     Reste.hide();
     Entree.hide();
-    step.add(Accueil, Accueil.text());
-    step.add(Choix, Choix.text());
+    tell(Accueil, Accueil.text());
+    tell(Choix, Choix.text());
 }
 
 void Tavrine::toi_Click() {
-    toolkit::SpokenStep step(*this);
     game::giveTurn(partie_, Side::player);
     Choix.setText(partie_.nom + playerPrompt);
     toi.hide();
@@ -109,11 +105,10 @@ void Tavrine::toi_Click() {
     Entree.setCaption(playerCaption());
     Entree.show();
     nbj.setFocus();
-    step.add(Choix, Choix.text());
+    tell(Choix, Choix.text());
 }
 
 void Tavrine::PC_Click() {
-    toolkit::SpokenStep step(*this);
     game::giveTurn(partie_, Side::computer);
     toi.hide();
     ou.hide();
@@ -122,7 +117,7 @@ void Tavrine::PC_Click() {
     Entree.setCaption(computerCaption);
     Entree.show();
     moveJeuordi();
-    step.add(Choix, Choix.text());
+    tell(Choix, Choix.text());
 }
 
 // The move sentence takes the horizontal extent of the prompt line once the start buttons have gone.
@@ -133,61 +128,57 @@ void Tavrine::moveJeuordi() {
 }
 
 void Tavrine::Entree_Click() {
-    toolkit::SpokenStep step(*this);
     const game::TurnResult turn = game::playTurn(partie_, nbj.text(), random_);
     if (turn.side == Side::computer) {
-        // The entry box and, at the end, the count sentence get the focus: as in Envoi_Click, their
-        // texts change only once it has come.
+        nbj.setText("");
         nbj.hide();
-        if (turn.won) Entree.hide();
         affichecoup(Side::computer);
         if (turn.won)
             finpartie(Side::computer);
         else
             tourjoueur();
-        nbj.setText("");
-        return tell(step, turn);
+        return tellTurn(turn);
     }
     if (turn.outcome != game::Outcome::accepte) {
         refuse(turn.outcome);
-        return tell(step, turn);
+        return tellTurn(turn);
     }
     if (turn.won) {
         finpartie(Side::player);  // the winning entry stays in nbj
-        return tell(step, turn);
+        return tellTurn(turn);
     }
     nbj.hide();
     affichecoup(Side::player);
     tourordi();
-    tell(step, turn);
+    tellTurn(turn);
 }
 
 // What a sighted player reads after the click, top to bottom: the move and the count, then the prompt;
 // at the end the three result texts and the button that leads on. After a refused entry the message box
 // has been read out, and the prompt is what is left.
-void Tavrine::tell(toolkit::SpokenStep& step, const game::TurnResult& turn) const {
+void Tavrine::tellTurn(const game::TurnResult& turn) {
     if (turn.won) {
-        step.add(Choix, Choix.text());
-        step.add(jeuordi, jeuordi.text());
-        step.add(Victoire, Victoire.text());
-        step.add(Reste, Reste.text());
-        step.add(Encore, Encore.caption());
+        tell(Choix, Choix.text());
+        tell(jeuordi, jeuordi.text());
+        tell(Victoire, Victoire.text());
+        tell(Reste, Reste.text());
+        tell(Encore, Encore.caption());
         return;
     }
     if (turn.side == Side::player && turn.outcome != game::Outcome::accepte) {
-        step.add(Choix, Choix.text());
+        tell(Choix, Choix.text());
         return;
     }
-    step.add(jeuordi, jeuordi.text());
-    step.add(Reste, Reste.text());
-    step.add(Choix, Choix.text());
+    tell(jeuordi, jeuordi.text());
+    tell(Reste, Reste.text());
+    tell(Choix, Choix.text());
 }
 
 void Tavrine::refuse(game::Outcome outcome) {
     const game::RefusalMessage& message = game::refusalMessage(outcome);
     toolkit::messageBox(this, message.prompt, message.title);
+    nbj.setText("");
     tourjoueur();
-    nbj.setText("");  // once the focus is back in it, as in Entree_Click
 }
 
 // The game has already agreed motpris and motreste with the move.

@@ -13,7 +13,6 @@
 
 namespace toolkit {
 class Beep;
-class SpokenStep;
 }  // namespace toolkit
 
 namespace main_window {
@@ -43,7 +42,7 @@ class Tavrine final : public toolkit::Form {
     void finpartie(game::Side winner);
     void hideMatchesAbove(int left);
     void moveJeuordi();
-    void tell(toolkit::SpokenStep& step, const game::TurnResult& turn) const;
+    void tellTurn(const game::TurnResult& turn);
 
     game::partie partie_;
     game::RandomSource& random_;

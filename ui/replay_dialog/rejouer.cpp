@@ -4,7 +4,6 @@
 #include "replay_dialog/rejouer.h"
 
 #include "replay_dialog/rejouer_design.h"
-#include "toolkit/spoken_step.h"
 
 namespace replay_dialog {
 
@@ -15,12 +14,13 @@ Rejouer::Rejouer(OpenGame openGame)
 }
 
 void Rejouer::offer(const std::string& nom) {
-    toolkit::SpokenStep step(*this);
-    showForm();
-    nj.setText(nom);
-    // The question first: the name is the answer's detail.
-    step.add(label("Label2"), label("Label2").caption());
-    step.add(nj, nj.text());
+    speakingStep([&] {
+        showForm();
+        nj.setText(nom);
+        // The question first: the name is the answer's detail.
+        tell(label("Label2"), label("Label2").caption());
+        tell(nj, nj.text());
+    });
 }
 
 void Rejouer::oui_Click() {

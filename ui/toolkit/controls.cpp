@@ -18,6 +18,7 @@
 
 #include "toolkit/appearance.h"
 #include "toolkit/design.h"
+#include "toolkit/form.h"
 
 namespace toolkit {
 
@@ -34,6 +35,7 @@ TextBox::TextBox(QLineEdit& line) : Control(line), line_(&line) {}
 TextBox::TextBox(QTextEdit& multiLine) : Control(multiLine), multiLine_(&multiLine) {}
 
 std::string TextBox::text() const {
+    if (written_) return written_->toStdString();
     return (line_ ? line_->text() : multiLine_->toPlainText()).toStdString();
 }
 
@@ -41,6 +43,17 @@ void TextBox::setText(const std::string& utf8) {
     // Not QString::fromStdString: it drops a leading U+FEFF as a byte-order mark, and here it is text.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     const QString text = decoder(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    auto* form = dynamic_cast<Form*>(widget().window());
+    if (!form || !form->inSpeakingStep()) return display(text);
+    written_ = text;
+    ++writesWaiting_;
+    form->atStepEnd([this, text] {
+        if (--writesWaiting_ == 0) written_.reset();
+        display(text);
+    });
+}
+
+void TextBox::display(const QString& text) {
     if (line_) {
         if (auto* limit = line_->findChild<UserLengthLimit*>(QString(), Qt::FindDirectChildrenOnly))
             limit->programWrites(text.size());
@@ -158,12 +171,16 @@ std::string Label::caption() const {
     return widget().property("text").toString().toStdString();
 }
 
+// Each click is a step that a screen reader hears.
 void CommandButton::onClick(std::function<void()> handler) {
     // A button off the screen clicks nothing, whatever asks for the click (a screen reader's action, too).
-    QObject::connect(&button_, &QPushButton::clicked, &button_,
-                     [&button = button_, handler = std::move(handler)] {
-                         if (button.isVisible()) handler();
-                     });
+    QObject::connect(&button_, &QPushButton::clicked, &button_, [this, handler = std::move(handler)] {
+        if (!button_.isVisible()) return;
+        if (auto* form = dynamic_cast<Form*>(button_.window()))
+            form->speakingStep(handler);
+        else
+            handler();
+    });
 }
 
 namespace {

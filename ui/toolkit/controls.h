@@ -12,6 +12,7 @@
 #include <QTextEdit>
 #include <QValidator>
 #include <functional>
+#include <optional>
 #include <string>
 
 class QLineEdit;
@@ -47,13 +48,19 @@ class TextBox final : public Control {
     static constexpr int maxLength = 32767;
     explicit TextBox(QLineEdit& line);
     explicit TextBox(QTextEdit& multiLine);
+    // Within a spoken step of its window, the text last written, though it is not on screen yet.
     std::string text() const;
-    // Leaves the caret at the start, so a text wider than the box shows its beginning.
+    // Leaves the caret at the start, so a text wider than the box shows its beginning. Within a spoken
+    // step of its window (Form::speakingStep), the text reaches the screen at the step's end.
     void setText(const std::string& utf8);
 
   private:
+    void display(const QString& text);
+
     QLineEdit* line_ = nullptr;
     QTextEdit* multiLine_ = nullptr;
+    std::optional<QString> written_;  // written within a step, not yet on screen
+    int writesWaiting_ = 0;
 };
 
 class CommandButton final : public Control {

@@ -15,9 +15,11 @@
 #include <algorithm>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "toolkit/appearance.h"
 #include "toolkit/placement.h"
+#include "toolkit/spoken_step.h"
 
 namespace toolkit {
 
@@ -214,6 +216,19 @@ template TextBox& Form::control<TextBox>(const std::string&);
 template CommandButton& Form::control<CommandButton>(const std::string&);
 template Label& Form::control<Label>(const std::string&);
 template PictureBox& Form::control<PictureBox>(const std::string&);
+
+void Form::speakingStep(const std::function<void()>& step) {
+    ++stepDepth_;
+    step();
+    if (--stepDepth_ > 0) return;
+    for (const auto& write : std::exchange(stepEnd_, {})) write();
+    if (!told_.empty()) tellThroughFocus(*this, std::exchange(told_, {}));
+}
+
+void Form::tell(const Control& shown, const std::string& text) {
+    if (!inSpeakingStep()) throw std::logic_error("a text is told only within a spoken step");
+    told_.emplace_back(&shown.widget(), QString::fromStdString(text));
+}
 
 void Form::showForm() {
     placeOnScreen(*this, geometry());

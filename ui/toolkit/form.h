@@ -43,6 +43,18 @@ class Form : public QWidget {
     Label& label(const std::string& name) { return control<Label>(name); }
     PictureBox& pictureBox(const std::string& name) { return control<PictureBox>(name); }
 
+    // Runs `step` as one step of what a screen reader hears; every click of one of this window's buttons
+    // is one. The texts written into this window's text boxes meanwhile reach the screen at its end, in
+    // the order they were written, once the step has moved the focus where it leaves it: a screen reader
+    // takes a box whose text changed just before the focus came as already read. Then the texts told
+    // are told through the control that has the focus (spoken_step.h).
+    void speakingStep(const std::function<void()>& step);
+    bool inSpeakingStep() const { return stepDepth_ > 0; }
+    // Within a step: a text it leaves on screen in `shown`, told at its end in the order of telling.
+    void tell(const Control& shown, const std::string& text);
+    // Within a step: what is done at its end, before the texts are told.
+    void atStepEnd(std::function<void()> write) { stepEnd_.push_back(std::move(write)); }
+
     // Runs the handler when the keys (Qt's notation: "F1", "Ctrl+Q") are pressed while this window is
     // the active one; never while a modal box is open in front of it. No button is clicked by them.
     void onKeys(const char* keys, std::function<void()> handler);
@@ -62,6 +74,9 @@ class Form : public QWidget {
 
     std::map<std::string, std::unique_ptr<Control>> controls_;
     bool loaded_ = true;
+    int stepDepth_ = 0;
+    std::vector<std::function<void()>> stepEnd_;
+    std::vector<std::pair<const QWidget*, QString>> told_;
 };
 
 }  // namespace toolkit

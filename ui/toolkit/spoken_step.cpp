@@ -7,7 +7,6 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "toolkit/controls.h"
 #include "toolkit/form.h"
 
 namespace toolkit {
@@ -27,13 +26,7 @@ QWidget* focusTarget(Form& form) {
 
 }  // namespace
 
-SpokenStep::SpokenStep(Form& form) : form_(form) {}
-
-void SpokenStep::add(const Control& shown, const std::string& text) {
-    texts_.emplace_back(&shown.widget(), QString::fromStdString(text));
-}
-
-QString SpokenStep::withoutCaretLine(QWidget& textBox) {
+QString withoutCaretLine(QWidget& textBox) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&textBox);
     QAccessibleTextInterface* text = accessible ? accessible->textInterface() : nullptr;
     if (!text) return {};
@@ -44,10 +37,10 @@ QString SpokenStep::withoutCaretLine(QWidget& textBox) {
     return (whole.left(start) + whole.mid(end)).trimmed();
 }
 
-SpokenStep::~SpokenStep() {
-    QWidget* target = focusTarget(form_);
+void tellThroughFocus(Form& form, const std::vector<std::pair<const QWidget*, QString>>& texts) {
+    QWidget* target = focusTarget(form);
     QStringList words;
-    for (const auto& [widget, text] : texts_) {
+    for (const auto& [widget, text] : texts) {
         const QString said = widget == target ? withoutCaretLine(*target) : text;
         if (!said.trimmed().isEmpty()) words << said;
     }
@@ -63,7 +56,7 @@ SpokenStep::~SpokenStep() {
 #else
     // The change of a description reaches the screen reader without its text, so nothing is told at
     // once: the screen reader reads the description when the focus arrives, or on its "where am I" key.
-    for (QWidget* widget : form_.findChildren<QWidget*>())
+    for (QWidget* widget : form.findChildren<QWidget*>())
         if (widget != target && !widget->accessibleDescription().isEmpty())
             widget->setAccessibleDescription({});
     if (target) target->setAccessibleDescription(told);
