@@ -25,6 +25,7 @@ int main(int argc, char* argv[]) {
     // Late enough for a theme that sends its palette once the window is up.
     QTimer::singleShot(1500, [&] {
         std::printf("%s\n", qPrintable(window.grab().toImage().pixelColor(5, 5).name()));
+        std::fflush(stdout);  // before a sanitizer's report at exit, which ends the program unflushed
         QApplication::quit();
     });
     return QApplication::exec();

@@ -91,7 +91,8 @@ while IFS='|' read -r name environment expected; do
     name=$(echo $name) expected=$(echo $expected)
     eval "settings=($environment)"
     step="$name: a bare Qt window"
-    colour=$(env "${settings[@]}" timeout 20 "$probe" 2>/dev/null)
+    # Its exit status is not judged: under the sanitizers, GTK's allocations kept to the end are reported.
+    colour=$(env "${settings[@]}" timeout 20 "$probe" 2>/dev/null) || true
     [ -n "$colour" ] || die "$name: the bare window printed no colour"
     level=$(brightness "$colour")
     if { [ "$expected" = dark ] && [ "$level" -ge 100 ]; } || { [ "$expected" = light ] && [ "$level" -lt 200 ]; }; then
