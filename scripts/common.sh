@@ -17,8 +17,9 @@ clang_runtime_package() {
 }
 
 # Debian packages the game needs to build and run (fonts stand in for the Windows faces), and Qt's SVG
-# module, which writes the scalable icon and draws it in its test.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev
+# module, which writes the scalable icon and draws it in its test; libxcb's headers read the panels' struts
+# (libxcb itself comes with Qt's X11 platform).
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libxcb1-dev
     fonts-liberation2 fonts-lato fonts-kaushanscript)
 # And the ones that build the Debian package: CPack finds the binaries with file, and their libraries'
 # packages with dpkg-shlibdeps; lintian is Debian's checker of the result.
@@ -33,7 +34,8 @@ TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool x11-utils openbox libxcb1-dev des
     "${PACKAGE_PACKAGES[@]}" reuse git man-db xclip pkg-config libxcb-damage0-dev libxcb-xtest0-dev python3
     clang-format clang "$(clang_runtime_package)"  # the format check; the fuzz target, built with clang and its libFuzzer
     orca at-spi2-core dbus-daemon openbox  # the screen reader, its bus, and a window manager to drive it under
-    qt6-wayland qt6-gtk-platformtheme qt6-qpa-plugins)  # Qt plugins a desktop may have: they change nothing
+    qt6-wayland qt6-gtk-platformtheme qt6-qpa-plugins  # Qt plugins a desktop may have: they change nothing
+    xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)  # Xorg without hardware, and xrandr: screens that change
 
 say() { printf '==> %s\n' "$*"; }
 

@@ -16,7 +16,7 @@ finish() {
     for pid in $helper_pid $program_pid $xvfb_pid; do
         kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
     done
-    if [ "$status" -ne 0 ]; then
+    if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then
         echo "FAIL at step: $step" >&2
         [ -s "$work/output" ] && { echo "--- the program's output:" >&2; head -c 4000 "$work/output" >&2; }
     fi
@@ -29,6 +29,12 @@ trap 'exit 1' INT TERM
 die() {
     echo "$1" >&2
     exit 1
+}
+
+# Ends the test as skipped (77, which CTest is told), saying why.
+skip() {
+    echo "SKIP: $1"
+    exit 77
 }
 
 # An Xvfb of the test's own, so that nothing else on the machine is driven by mistake: it picks a free
@@ -47,6 +53,38 @@ start_xvfb() {
         sleep 0.05
     done
     [ -n "$number" ] || die "Xvfb did not start"
+    export DISPLAY=":$number"
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+}
+
+# An X server of Xorg's dummy video driver, for what Xvfb cannot do here: changing the resolution, and
+# several monitors. Its one monitor, DUMMY0, is 1280x1024; xrandr sets the others (DUMMY1, ...), whose
+# modes are added first. Skips the test, with the reason, where that server cannot start. Exports DISPLAY.
+start_xorg_dummy() {
+    step="starting Xorg with the dummy driver"
+    command -v Xorg >/dev/null || skip "Xorg is not installed (xserver-xorg-core)"
+    [ -e /usr/lib/xorg/modules/drivers/dummy_drv.so ] ||
+        skip "Xorg's dummy video driver is not installed (xserver-xorg-video-dummy)"
+    command -v xrandr >/dev/null || skip "xrandr is not installed (x11-xserver-utils)"
+    mkdir "$work/xorg.conf.d"
+    printf '%s\n' 'Section "Device"' '    Identifier "card"' '    Driver "dummy"' '    VideoRam 65536' 'EndSection' \
+        'Section "Monitor"' '    Identifier "monitor"' '    HorizSync 5.0 - 1000.0' '    VertRefresh 5.0 - 200.0' \
+        'EndSection' 'Section "Screen"' '    Identifier "screen"' '    Device "card"' '    Monitor "monitor"' \
+        '    DefaultDepth 24' '    SubSection "Display"' '        Depth 24' '        Modes "1280x1024"' \
+        '        Virtual 2560 1024' '    EndSubSection' 'EndSection' >"$work/xorg.conf"
+    local number=""
+    : >"$work/display"
+    Xorg -noreset -nolisten tcp -displayfd 3 -config "$work/xorg.conf" -configdir "$work/xorg.conf.d" \
+        -logfile "$work/xorg.log" 3>"$work/display" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 200); do
+        number=$(cat "$work/display")
+        [ -n "$number" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    [ -n "$number" ] ||
+        skip "Xorg with the dummy driver did not start here: $(grep -m1 '(EE)' "$work/xorg.log" 2>/dev/null)"
     export DISPLAY=":$number"
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 }

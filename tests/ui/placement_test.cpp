@@ -17,11 +17,13 @@
 #include <cstdlib>
 #include <limits>
 #include <ostream>
+#include <vector>
 
 #include "support/case_name.h"
 #include "toolkit/design.h"
 #include "toolkit/form.h"
 #include "toolkit/services.h"
+#include "toolkit/work_area.h"
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QPoint& p, std::ostream* os) {
@@ -107,6 +109,73 @@ TEST_P(KeptInside, MovesOnlyAsFarAsTheScreenRequires) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KeptInside, ::testing::ValuesIn(keptCases), test_support::caseName<KeptCase>);
+
+// Monitors of 1024 x 768 and 1280 x 1024 side by side, on a desktop of 2304 x 1024.
+struct StrutCase {
+    const char* name;
+    std::vector<toolkit::Strut> struts;
+    QRect left, right;  // the area of each monitor
+};
+
+const QRect leftMonitor(0, 0, 1024, 768), rightMonitor(1024, 0, 1280, 1024), desktop(0, 0, 2304, 1024);
+
+toolkit::Strut bottomPanel(int height, int startX, int endX, int desktopHeight = 1024) {
+    toolkit::Strut s;
+    s.bottom = desktopHeight - 768 + height;
+    s.bottomStartX = startX;
+    s.bottomEndX = endX;
+    return s;
+}
+
+const StrutCase strutCases[] = {
+    {"NoPanelLeavesBothWhole", {}, leftMonitor, rightMonitor},
+    {"APanelAtTheFootOfTheLeftOneTakesItsStripFromItAlone",
+     {bottomPanel(40, 0, 1023)},
+     {0, 0, 1024, 728},
+     rightMonitor},
+    {"APanelAcrossTheTopTakesItFromBoth",
+     {[] {
+         toolkit::Strut s;
+         s.top = 30;
+         s.topStartX = 0;
+         s.topEndX = 2303;
+         return s;
+     }()},
+     {0, 30, 1024, 738},
+     {1024, 30, 1280, 994}},
+    {"APanelAlongTheRightEdgeTakesItFromTheRightOne",
+     {[] {
+         toolkit::Strut s;
+         s.right = 50;
+         s.rightStartY = 0;
+         s.rightEndY = 1023;
+         return s;
+     }()},
+     leftMonitor,
+     {1024, 0, 1230, 1024}},
+    {"TwoPanelsOnOneMonitorTakeBoth",
+     {bottomPanel(40, 0, 1023),
+      [] {
+          toolkit::Strut s;
+          s.left = 60;
+          s.leftStartY = 0;
+          s.leftEndY = 767;
+          return s;
+      }()},
+     {60, 0, 964, 728},
+     rightMonitor},
+};
+
+class StrutArea : public ::testing::TestWithParam<StrutCase> {};
+
+TEST_P(StrutArea, IsEachMonitorLessTheStripsReservedOnIt) {
+    const StrutCase& c = GetParam();
+    EXPECT_EQ(toolkit::areaOffStruts(leftMonitor, desktop, c.struts), c.left);
+    EXPECT_EQ(toolkit::areaOffStruts(rightMonitor, desktop, c.struts), c.right);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StrutArea, ::testing::ValuesIn(strutCases),
+                         test_support::caseName<StrutCase>);
 
 // A form of the given client area (pixels), with one button.
 toolkit::FormDesign formAt(int left, int top, int width, int height) {

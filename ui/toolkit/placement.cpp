@@ -7,9 +7,12 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 #include <limits>
+
+#include "toolkit/work_area.h"
 
 namespace toolkit {
 
@@ -42,7 +45,7 @@ QRect roundedInward(const QRect& area, qreal devicePixelRatio) {
 QRect availableAreaAt(const QPoint& point) {
     const QScreen* screen = QGuiApplication::screenAt(point);
     if (!screen) screen = QGuiApplication::primaryScreen();
-    return screen ? roundedInward(screen->availableGeometry(), screen->devicePixelRatio()) : QRect();
+    return screen ? roundedInward(availableArea(*screen), screen->devicePixelRatio()) : QRect();
 }
 
 QMargins frameOf(const QWidget& window) {
@@ -99,6 +102,48 @@ class PlaceWhenFramed final : public QObject {
     QRect wanted_;
 };
 
+// Keeps a shown window on the screens when they change, as at opening: moved by the least distance back
+// inside when it no longer fits, left where it is while it still does.
+class KeptOnScreen final : public QObject {
+  public:
+    explicit KeptOnScreen(QWidget& window) : QObject(&window), window_(window) {
+        for (QScreen* screen : QGuiApplication::screens()) watch(screen);
+        connect(qGuiApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
+            watch(screen);
+            changed();
+        });
+        connect(qGuiApp, &QGuiApplication::screenRemoved, this, &KeptOnScreen::changed);
+        connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, &KeptOnScreen::changed);
+    }
+
+    static void keep(QWidget& window) {
+        static const char* const kept = "allumettes-kept-on-screen";
+        if (window.property(kept).toBool()) return;
+        window.setProperty(kept, true);
+        new KeptOnScreen(window);
+    }
+
+  private:
+    void watch(QScreen* screen) {
+        connect(screen, &QScreen::geometryChanged, this, &KeptOnScreen::changed);
+        connect(screen, &QScreen::availableGeometryChanged, this, &KeptOnScreen::changed);
+    }
+
+    void changed() {
+        // Queued, so that Qt has told the window of its screen's change first.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!window_.isVisible()) return;
+                const QMargins known = frameOf(window_);
+                place(window_, window_.geometry(), known.isNull() ? lastFrameSeen() : known);
+            },
+            Qt::QueuedConnection);
+    }
+
+    QWidget& window_;
+};
+
 }  // namespace
 
 QRect keptInside(const QRect& client, const QMargins& frame, const QRect& area) {
@@ -117,6 +162,7 @@ void placeOnScreen(QWidget& window, const QRect& wanted) {
     const QMargins known = frameOf(window);
     place(window, wanted, known.isNull() ? lastFrameSeen() : known);
     new PlaceWhenFramed(window, wanted);
+    KeptOnScreen::keep(window);
 }
 
 }  // namespace toolkit

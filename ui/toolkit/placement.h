@@ -21,7 +21,8 @@ QRect keptInside(const QRect& client, const QMargins& frame, const QRect& area);
 // Places a window that is about to be shown, so that its client area is at `wanted` or kept inside the
 // available area of the screen holding that place (or of the primary screen). The frame is not known
 // before a window manager has framed the window: it is taken from the windows framed so far, and the
-// window is placed once more when it is first drawn, framed.
+// window is placed once more when it is first drawn, framed. Later, when the screens change, a window
+// that no longer fits is moved by the least distance back inside; one that still fits stays.
 void placeOnScreen(QWidget& window, const QRect& wanted);
 
 }  // namespace toolkit

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The part of a screen that windows may use, off the desktop's panels.
+
+#include <QRect>
+#include <vector>
+
+class QScreen;
+
+namespace toolkit {
+
+// A strip that a panel reserves along one edge of the whole desktop, in the desktop's pixels, as docks
+// publish it (_NET_WM_STRUT_PARTIAL): how far in from each edge, and where along that edge.
+struct Strut {
+    int left = 0, right = 0, top = 0, bottom = 0;
+    int leftStartY = 0, leftEndY = 0, rightStartY = 0, rightEndY = 0;
+    int topStartX = 0, topEndX = 0, bottomStartX = 0, bottomEndX = 0;
+};
+
+// The monitor with the strips that the struts reserve on it taken off its sides. `desktop` is the whole
+// desktop, which the struts count from.
+QRect areaOffStruts(const QRect& monitor, const QRect& desktop, const std::vector<Strut>& struts);
+
+// Qt's available area of the screen, unless Qt gives the whole monitor while the desktop's docks reserve
+// part of it: with several monitors, Qt 6.4 on X11 takes the desktop's one work area, which spans them all,
+// as no answer. There each monitor's area is the monitor less its docks' struts.
+QRect availableArea(const QScreen& screen);
+
+}  // namespace toolkit
