@@ -458,9 +458,10 @@ TEST_F(ToolkitTest, ApplicationPaletteIsCompleteAndKeptAgainstAnother) {
     const QPalette own = toolkit::programPalette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         for (int role = 0; role < QPalette::NColorRoles; ++role)
-            if (role != QPalette::NoRole)  // which Qt 6.8 keeps unset, for every palette
+            if (role != QPalette::NoRole) {  // which Qt 6.8 keeps unset, for every palette
                 EXPECT_TRUE(QApplication::palette().isBrushSet(group, static_cast<QPalette::ColorRole>(role)))
                     << "group " << group << ", role " << role << " is left to the platform theme";
+            }
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(239, 239, 239));
 
     QApplication::setPalette(QPalette(QColor(50, 50, 50)));
