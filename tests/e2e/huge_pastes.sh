@@ -101,8 +101,13 @@ check_text() {
     local name=$1 expected=${2:-$work/kept}
     [ "$judge" = none ] && return 0
     timeout 10 xdotool key ctrl+a ctrl+c
-    sleep 0.3
-    timeout 20 xclip -selection clipboard -o >"$work/copied" || die "$name: nothing to copy"
+    # A slow build may take a while to own the clipboard: until then it has no text.
+    local _ copied=""
+    for _ in $(seq 30); do
+        sleep 0.3
+        timeout 20 xclip -selection clipboard -o >"$work/copied" 2>/dev/null && { copied=yes; break; }
+    done
+    [ -n "$copied" ] || die "$name: nothing to copy"
     cmp -s "$work/copied" "$expected" ||
         die "$name holds $(wc -c <"$work/copied") bytes, not the $(wc -c <"$expected") expected"
 }
