@@ -7,11 +7,13 @@
 # a display, every other argument, Qt's own options included, leaves the window as with none:
 # the same title, place and size, the same pixels, and the same pixels in the F1 box (Qt would lay it out
 # right to left under -reverse); nothing is printed on standard output, and Ctrl+Q ends the run with 0.
-# Usage: command_line.sh PROGRAM VERSION WINDOW_CHECKSUM_PROGRAM
-program=${1:?usage: command_line.sh PROGRAM VERSION WINDOW_CHECKSUM_PROGRAM}
+# Usage: command_line.sh PROGRAM VERSION WINDOW_CHECKSUM_PROGRAM DESIGN_PLACES
+program=${1:?usage: command_line.sh PROGRAM VERSION WINDOW_CHECKSUM_PROGRAM DESIGN_PLACES}
 version=${2:?version}
 checksum=${3:?window checksum program}
+places=${4:?design places program}
 source "$(dirname "$0")/harness.sh"
+load_places "$places"
 # Every row is judged and its failures counted, so a failing command does not end the test here.
 set +e
 scratch=$work
@@ -91,8 +93,11 @@ step="the rows on a display"
 start_xvfb 1280x1024x24
 
 caption="Jeu des allumettes  - Stratégie mathématique$(printf '%64s' '')par Quenord"
-# The client area's place and size on a screen without a window manager, in pixels (twips / 15).
-place="454 178 743 465"
+# The client area's place and size on a screen without a window manager, in pixels, as designed.
+place=$(window_place Tavrine) || exit 1
+# A point of the window's background, near its bottom right corner: no control is shown there at load.
+read -r left top width height <<<"$place"
+background="$((left + width - 40)) $((top + height - 40))"
 printf 'QWidget { background: red; }\n' >"$scratch/red.qss"
 
 windows_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null; }
@@ -142,7 +147,7 @@ run_window() {
     seen_title=$(xdotool getwindowname "$main")
     seen_place=$(place_of "$main")
     # Without a window manager the keyboard goes to the window under the pointer.
-    xdotool mousemove 1100 600 && sleep 0.3 && xdotool key F1
+    xdotool mousemove $background && sleep 0.3 && xdotool key F1
     if wait_for box_of "$pid" "$main"; then
         seen_box="$(xdotool getwindowname "$box") $(settled_pixels "$box")"
         xdotool key Escape

@@ -147,3 +147,48 @@ expect_program_end() {
     program_pid=""
     [ "$status" -eq "$1" ] || die "the program ended with status $status, not $1"
 }
+
+# Where the design puts the windows and their controls, in pixels, so that a test reaches a control by
+# its window and name: the design_places program prints it, and load_places PROGRAM keeps it.
+load_places() {
+    "$1" >"$work/places" && [ -s "$work/places" ] || die "$1 did not print the design's places"
+}
+
+# Usage: window_place WINDOW: "left top width height" of its client area on the screen.
+window_place() {
+    awk -v window="$1" 'NF == 5 && $1 == window { print $2, $3, $4, $5; found = 1 } END { exit !found }' \
+        "$work/places" || die "the design has no window $1"
+}
+
+# Usage: control_place WINDOW CONTROL: "left top width height" inside the window's client area.
+control_place() {
+    awk -v window="$1" -v control="$2" \
+        'NF == 6 && $1 == window && $2 == control { print $3, $4, $5, $6; found = 1 } END { exit !found }' \
+        "$work/places" || die "the design has no control $2 in $1"
+}
+
+# Usage: control_centre WINDOW CONTROL: "x y" of the control's middle inside the window's client area.
+control_centre() {
+    local place
+    place=$(control_place "$1" "$2") || exit 1
+    set -- $place
+    echo $(($1 + $3 / 2)) $(($2 + $4 / 2))
+}
+
+# Usage: control_on_screen WINDOW CONTROL: "x y" of the control's middle on the screen, its window at the
+# place the design gives it (as with no window manager on a screen where it fits).
+control_on_screen() {
+    local window centre
+    window=$(window_place "$1") || exit 1
+    centre=$(control_centre "$1" "$2") || exit 1
+    set -- $window $centre
+    echo $(($1 + $5)) $(($2 + $6))
+}
+
+# Usage: click_control WINDOW CONTROL: moves the pointer to the control's middle and clicks it. No
+# --sync: xdotool waits forever when the pointer is already there, and XTest keeps the order anyway.
+click_control() {
+    local at
+    at=$(control_on_screen "$1" "$2") || exit 1
+    timeout 10 xdotool mousemove $at click 1
+}

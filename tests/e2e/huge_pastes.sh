@@ -8,12 +8,14 @@
 # the program writes after the name is whole; with every box full, and with the caret in that longer
 # prompt, the program stays idle while the caret blinks, a click is shown promptly, and resident memory
 # stays small.
-# Usage: huge_pastes.sh BYTES PROGRAM CLICK_TO_PAINT
+# Usage: huge_pastes.sh BYTES PROGRAM CLICK_TO_PAINT DESIGN_PLACES
 # Prints the figures. HUGE_PASTES_JUDGE=texts judges the texts and the game but not the speed and memory
 # (for a sanitizer build); HUGE_PASTES_JUDGE=none only measures (for a program without the limit).
-bytes=${1:?usage: huge_pastes.sh BYTES PROGRAM CLICK_TO_PAINT}
-program=${2:?usage: huge_pastes.sh BYTES PROGRAM CLICK_TO_PAINT}
-click_tool=${3:?usage: huge_pastes.sh BYTES PROGRAM CLICK_TO_PAINT}
+usage="usage: huge_pastes.sh BYTES PROGRAM CLICK_TO_PAINT DESIGN_PLACES"
+bytes=${1:?$usage}
+program=${2:?$usage}
+click_tool=${3:?$usage}
+places=${4:?$usage}
 judge=${HUGE_PASTES_JUDGE:-all}
 
 # Generous bounds, for a loaded machine: with a megabyte in its boxes the program took 88-100 % of a core
@@ -46,25 +48,31 @@ choix = kept.decode("utf-16-le") + ", combien d'allumette(s) enlèves-tu ? >>>"
 open(folder + "/choix", "wb").write(choix.encode())
 EOF
 
-# The places of the client areas (no window manager) and of the controls inside them, in pixels.
-px=454 py=178 dx=170 dy=357
+# A control's place: its window's on the screen (no window manager: where the design puts it), then its
+# own inside the client area, "x y left top width height" in pixels.
+load_places "$places"
+place_of() {
+    local window
+    window=$(window_place "$1") || exit 1
+    echo "${window% * *}" "$(control_place "$1" "$2")"
+}
 
 centre_of() { echo $(($1 + $3 + $5 / 2)) $(($2 + $4 + $6 / 2)); }
 click() {
     timeout 10 xdotool mousemove $(centre_of "$@") click 1
     sleep 0.2
 }
-joueur() { echo "$px" "$py" 224 8 193 27; }
-validation() { echo "$px" "$py" 424 8 89 25; }
-accueil() { echo "$px" "$py" 8 160 729 73; }
-toi() { echo "$px" "$py" 16 288 49 33; }
-choix() { echo "$px" "$py" 8 248 569 33; }
-nbj() { echo "$px" "$py" 584 248 49 33; }
-entree() { echo "$px" "$py" 640 240 97 65; }
-compteur() { echo "$px" "$py" 648 88 81 65; }
-encore() { echo "$px" "$py" 632 8 105 25; }
-nj() { echo "$dx" "$dy" 0 8 257 33; }
-oui() { echo "$dx" "$dy" 48 96 57 41; }
+joueur() { place_of Tavrine Joueur; }
+validation() { place_of Tavrine Envoi; }
+accueil() { place_of Tavrine Accueil; }
+toi() { place_of Tavrine toi; }
+choix() { place_of Tavrine Choix; }
+nbj() { place_of Tavrine nbj; }
+entree() { place_of Tavrine Entree; }
+compteur() { place_of Tavrine Compteur; }
+encore() { place_of Tavrine Encore; }
+nj() { place_of Rejouer nj; }
+oui() { place_of Rejouer oui; }
 
 ticks() { awk '{ print $14 + $15 }' "/proc/$program_pid/stat"; }
 resident_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$program_pid/status"; }

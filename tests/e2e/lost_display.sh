@@ -3,18 +3,22 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # The X server dies in the middle of a game: the program must end with status 1, and in the sanitizer
-# build with no report (a leak in a system library included). Usage: lost_display.sh PROGRAM
-program=${1:?usage: lost_display.sh PROGRAM}
+# build with no report (a leak in a system library included). Usage: lost_display.sh PROGRAM DESIGN_PLACES
+program=${1:?usage: lost_display.sh PROGRAM DESIGN_PLACES}
+places=${2:?usage: lost_display.sh PROGRAM DESIGN_PLACES}
 source "$(dirname "$0")/harness.sh"
+load_places "$places"
 start_xvfb 1280x1024x24
 start_program "$program"
 
-# A name, Validation and TOI (no window manager: the client area is at 454,178): the game is under way.
+# A name, Validation and TOI (no window manager: the window is where the design puts it): the game is
+# under way.
 step="starting a game"
-timeout 10 xdotool mousemove $((454 + 320)) $((178 + 21)) click 1 type --delay 20 "Lou"
-timeout 10 xdotool mousemove $((454 + 468)) $((178 + 20)) click 1
+click_control Tavrine Joueur
+timeout 10 xdotool type --delay 20 "Lou"
+click_control Tavrine Envoi
 sleep 0.3
-timeout 10 xdotool mousemove $((454 + 40)) $((178 + 304)) click 1
+click_control Tavrine toi
 sleep 0.3
 kill -0 "$program_pid" 2>/dev/null || die "the program ended before its display did"
 

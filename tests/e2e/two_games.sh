@@ -4,35 +4,32 @@
 
 # Two games of the real program on its own Xvfb, driven by real X input: a lost game with one refused
 # entry, OUI, a second lost game, NON. Passes when each window appears at its step and the program
-# exits with status 0. Usage: two_games.sh PATH_OF_THE_PROGRAM
+# exits with status 0. Usage: two_games.sh PATH_OF_THE_PROGRAM DESIGN_PLACES
 # E2E_SHOTS=DIR keeps screenshots there: at load, after Validation, during and at the end of each game
 # (needs ImageMagick's import).
 
-program=${1:?usage: two_games.sh PATH_OF_THE_PROGRAM}
+program=${1:?usage: two_games.sh PATH_OF_THE_PROGRAM DESIGN_PLACES}
+places=${2:?usage: two_games.sh PATH_OF_THE_PROGRAM DESIGN_PLACES}
 [ -x "$program" ] || { echo "FAIL: $program is not an executable program" >&2; exit 2; }
 
 source "$(dirname "$0")/harness.sh"
 start_xvfb 1280x1024x24
 
-# The client areas' places on the screen (no window manager), in pixels: twips / 15.
-main_x=454 main_y=178
-dialog_x=170 dialog_y=357
+load_places "$places"
 
-# Clicks the middle of a control given by its place and size inside a client area.
+# Clicks a control at its place in its window (no window manager: the windows are where the design puts
+# them).
 click() {
-    local ox=$1 oy=$2 left=$3 top=$4 width=$5 height=$6
-    # No --sync: it waits forever when the pointer is already there. XTest keeps the order anyway.
-    timeout 10 xdotool mousemove $((ox + left + width / 2)) $((oy + top + height / 2)) click 1
+    click_control "$@"
     sleep 0.2
 }
-click_main() { click "$main_x" "$main_y" "$@"; }
-joueur() { click_main 224 8 193 27; }
-validation() { click_main 424 8 89 25; }
-toi() { click_main 16 288 49 33; }
-entree() { click_main 640 240 97 65; }
-encore() { click_main 632 8 105 25; }
-oui() { click "$dialog_x" "$dialog_y" 48 96 57 41; }
-non() { click "$dialog_x" "$dialog_y" 144 96 57 41; }
+joueur() { click Tavrine Joueur; }
+validation() { click Tavrine Envoi; }
+toi() { click Tavrine toi; }
+entree() { click Tavrine Entree; }
+encore() { click Tavrine Encore; }
+oui() { click Rejouer oui; }
+non() { click Rejouer non; }
 
 type_text() {
     timeout 10 xdotool type --delay 50 "$1"
