@@ -7,11 +7,13 @@
 # FIN", two clicks and Space twice on the refusal boxes' OK, two clicks on NON. After each burst exactly the windows of one step are on screen: one
 # main window during a game, the dialog alone after "Suite ou FIN"; the program ends with status 0 at
 # NON, and in the sanitizer build with no report.
-# Usage: bursts.sh PROGRAM BUTTON_PLACE (the helper that finds a message box's OK button)
-program=${1:?usage: bursts.sh PROGRAM BUTTON_PLACE} button_place=${2:?}
+# Usage: bursts.sh PROGRAM BUTTON_PLACE DESIGN_PLACES (the helpers that find a message box's OK button
+# and the design's places of the controls)
+program=${1:?usage: bursts.sh PROGRAM BUTTON_PLACE DESIGN_PLACES} button_place=${2:?} places=${3:?}
 [ -x "$program" ] || { echo "FAIL: $program is not an executable program" >&2; exit 2; }
 
 source "$(dirname "$0")/harness.sh"
+load_places "$places"
 start_xvfb 1280x1024x24
 unset QT_SCALE_FACTOR
 start_openbox
@@ -25,11 +27,14 @@ client_place() {
                                               END{print x, y}')
 }
 
-# The middle of a control (place and size in pixels inside the client area of window ID), into cx cy.
+# The middle of a control (ID, then the control's window and name in the design), into cx cy.
 cx=0 cy=0
 middle_of() {
+    local centre
+    centre=$(control_centre "$2" "$3") || exit 1
     client_place "$1"
-    cx=$((wx + $2 + $4 / 2)) cy=$((wy + $3 + $5 / 2))
+    read -r cx cy <<<"$centre"
+    cx=$((wx + cx)) cy=$((wy + cy))
 }
 
 # Presses inside ID at a control: COUNT clicks one millisecond apart.
@@ -90,7 +95,7 @@ refuse() {
     local main=$1 entry=$2 title=$3 how=$4 box
     step="$how burst on the OK of \"$title\""
     [ -n "$entry" ] && type_text "$entry"
-    click_at "$main" 640 240 97 65
+    click_at "$main" Tavrine Entree
     box=$(wait_for_window "^$title\$")
     timeout 10 xdotool windowfocus --sync "$box"
     if [ "$how" = click ]; then
@@ -114,8 +119,8 @@ play_to_the_end() {
     local number=$1 refusals=${2:-} main
     step="game $number: Validation, then TOI"
     main=$(main_window)
-    click_at "$main" 424 8 89 25
-    click_at "$main" 16 288 49 33
+    click_at "$main" Tavrine Envoi
+    click_at "$main" Tavrine toi
     if [ -n "$refusals" ]; then
         refuse "$main" 3 Erreur click
         refuse "$main" "" "Mauvaise entrée" space
@@ -123,9 +128,9 @@ play_to_the_end() {
     for move in 1 2 3 4 5; do
         step="game $number: move $move"
         type_text 1
-        click_at "$main" 640 240 97 65
+        click_at "$main" Tavrine Entree
         sleep 0.2
-        click_at "$main" 640 240 97 65
+        click_at "$main" Tavrine Entree
     done
     client_place "$main"
 }
@@ -134,7 +139,7 @@ play_to_the_end() {
 encore_burst() {
     local main=$1 count=$2
     step="game over: $count clicks on \"Suite ou FIN\""
-    burst_click "$main" "$count" 632 8 105 25
+    burst_click "$main" "$count" Tavrine Encore
     wait_for_window "$dialog_title" >/dev/null
     wait_until_gone "$main_title"
     expect_windows 0 1
@@ -147,7 +152,7 @@ play_to_the_end 1 refusals
 encore_burst "$(main_window)" 2
 step="two clicks on OUI"
 dialog=$(wait_for_window "$dialog_title")
-burst_click "$dialog" 2 48 96 57 41
+burst_click "$dialog" 2 Rejouer oui
 expect_windows 1 0
 
 # Game 2; Space twice on the focused OUI.
@@ -164,7 +169,7 @@ play_to_the_end 3
 encore_burst "$(main_window)" 2
 step="three clicks on OUI"
 dialog=$(wait_for_window "$dialog_title")
-burst_click "$dialog" 3 48 96 57 41
+burst_click "$dialog" 3 Rejouer oui
 expect_windows 1 0
 
 # Game 4, then NON twice.
@@ -172,7 +177,7 @@ play_to_the_end 4
 encore_burst "$(main_window)" 2
 step="two clicks on NON"
 dialog=$(wait_for_window "$dialog_title")
-burst_click "$dialog" 2 144 96 57 41
+burst_click "$dialog" 2 Rejouer non
 expect_program_end 0 10
 if grep -E "Sanitizer|runtime error" "$work/output" >/dev/null; then die "a sanitizer reported something"; fi
 echo "PASS: bursts on OUI, Suite ou FIN, NON and the refusal boxes' OK: one window at each step, status 0"

@@ -9,12 +9,14 @@
 # - panel: monitors of 1024x768 and 1280x1024 side by side, and a panel (a dock reserving its strip with
 #   _NET_WM_STRUT_PARTIAL) along the foot of the left one: the main window, a refusal box and the replay
 #   dialog all keep off the panel, under openbox.
-# Skipped (77) where that X server cannot start. Usage: monitors.sh PROGRAM DOCK_PANEL resolution|panel none|openbox
-program=${1:?usage: monitors.sh PROGRAM DOCK_PANEL resolution|panel none|openbox}
-dock_panel=${2:?} what=${3:?} manager=${4:?}
+# Skipped (77) where that X server cannot start.
+# Usage: monitors.sh PROGRAM DOCK_PANEL resolution|panel none|openbox DESIGN_PLACES
+program=${1:?usage: monitors.sh PROGRAM DOCK_PANEL resolution|panel none|openbox DESIGN_PLACES}
+dock_panel=${2:?} what=${3:?} manager=${4:?} places=${5:?}
 [ -x "$program" ] || { echo "FAIL: $program is not an executable program" >&2; exit 2; }
 
 source "$(dirname "$0")/harness.sh"
+load_places "$places"
 start_xorg_dummy
 unset QT_SCALE_FACTOR
 
@@ -46,8 +48,12 @@ inside() {
         die "$1 lies at $frame_x,$frame_y to $end_x,$end_y, not within 0,0 to $3,$4"
 }
 
+# click X Y WINDOW CONTROL: clicks the control, its window's client area at X,Y.
 click() {
-    timeout 10 xdotool mousemove $(($1 + $3 + $5 / 2)) $(($2 + $4 + $6 / 2)) click 1
+    local centre
+    centre=$(control_centre "$3" "$4") || exit 1
+    set -- "$1" "$2" $centre
+    timeout 10 xdotool mousemove $(($1 + $3)) $(($2 + $4)) click 1
     sleep 0.3
 }
 
@@ -57,7 +63,8 @@ if [ "$what" = resolution ]; then
     step="the main window at 1280x1024"
     main=$(wait_for_window "Stratégie mathématique")
     framed_geometry "$main"
-    [ "$x,$y" = "454,178" ] || die "the main window opened at $x,$y, not at its place 454,178"
+    read -r wanted_x wanted_y _ _ <<<"$(window_place Tavrine)"
+    [ "$x,$y" = "$wanted_x,$wanted_y" ] || die "the main window opened at $x,$y, not at its place $wanted_x,$wanted_y"
 
     step="the screen down to 800x600"
     xrandr --output DUMMY0 --mode 800x600
@@ -103,10 +110,10 @@ inside "the main window" "$main" 1024 "$panel_top"
 main_x=$x main_y=$y
 
 step="a refusal box"
-click "$main_x" "$main_y" 424 8 89 25
-click "$main_x" "$main_y" 16 288 49 33
+click "$main_x" "$main_y" Tavrine Envoi
+click "$main_x" "$main_y" Tavrine toi
 timeout 10 xdotool type --delay 30 3
-click "$main_x" "$main_y" 640 240 97 65
+click "$main_x" "$main_y" Tavrine Entree
 box=$(wait_for_window "^Erreur$")
 inside "the refusal box" "$box" 1024 "$panel_top"
 timeout 10 xdotool windowfocus --sync "$box" key Return
@@ -116,13 +123,13 @@ step="the game to its end"
 timeout 10 xdotool windowfocus --sync "$main" key ctrl+a
 for _ in 1 2 3 4 5; do
     timeout 10 xdotool type --delay 30 1
-    click "$main_x" "$main_y" 640 240 97 65
-    click "$main_x" "$main_y" 640 240 97 65
+    click "$main_x" "$main_y" Tavrine Entree
+    click "$main_x" "$main_y" Tavrine Entree
 done
 step="the replay dialog"
-click "$main_x" "$main_y" 632 8 105 25
+click "$main_x" "$main_y" Tavrine Encore
 dialog=$(wait_for_window "Rejouer une partie")
 inside "the replay dialog" "$dialog" 1024 "$panel_top"
-click "$x" "$y" 144 96 57 41
+click "$x" "$y" Rejouer non
 expect_program_end 0 10
 echo "PASS: two monitors with a panel on the left one ($manager): every window and box off the panel"

@@ -8,13 +8,14 @@
 # or with their top-left corner at the screen's when they are larger than it. On 1280x1024 at scale 1 the
 # turn button is also double-clicked in both turns and clicked twice slowly, each a pair of clicks: the
 # player's move and the computer's, or the computer's and then the refusal of an empty entry.
-# Usage: screens.sh PROGRAM WIDTHxHEIGHT SCALE none|openbox
-program=${1:?usage: screens.sh PROGRAM WIDTHxHEIGHT SCALE none|openbox}
-size=${2:?} scale=${3:?} manager=${4:?}
+# Usage: screens.sh PROGRAM WIDTHxHEIGHT SCALE none|openbox DESIGN_PLACES
+program=${1:?usage: screens.sh PROGRAM WIDTHxHEIGHT SCALE none|openbox DESIGN_PLACES}
+size=${2:?} scale=${3:?} manager=${4:?} places=${5:?}
 [ -x "$program" ] || { echo "FAIL: $program is not an executable program" >&2; exit 2; }
 screen_w=${size%x*} screen_h=${size#*x}
 
 source "$(dirname "$0")/harness.sh"
+load_places "$places"
 start_xvfb "${size}x24"
 unset QT_SCALE_FACTOR
 [ "$scale" = 1 ] || export QT_SCALE_FACTOR=$scale
@@ -100,9 +101,12 @@ px() { awk -v v="$1" -v s="$factor" 'BEGIN { printf "%d\n", v * s + 0.5 }'; }
 # The main window's client area, once placed.
 main_x=0 main_y=0 main_w=0 main_h=0
 
-# Clicks the middle of the part of a control (place and size in the main window) that is on the screen;
+# Clicks the middle of the part of a control of the main window (by its name) that is on the screen;
 # returns 1 when none of it is.
 click_main() {
+    local place
+    place=$(control_place Tavrine "$1") || exit 1
+    set -- $place "${@:2}"
     local left=$((main_x + $(px "$1"))) top=$((main_y + $(px "$2")))
     local right=$((left + $(px "$3"))) bottom=$((top + $(px "$4")))
     [ "$right" -gt "$screen_w" ] && right=$screen_w
@@ -111,8 +115,10 @@ click_main() {
     timeout 10 xdotool mousemove $(((left + right) / 2)) $(((top + bottom) / 2)) click "${5:-1}"
     sleep 0.2
 }
-entree_reachable() { [ $((main_x + $(px 640))) -lt "$screen_w" ] && [ $((main_y + $(px 240))) -lt "$screen_h" ]; }
-entree_rect=(640 240 97 65)
+read -r entree_left entree_top _ _ <<<"$(control_place Tavrine Entree)"
+entree_reachable() {
+    [ $((main_x + $(px "$entree_left"))) -lt "$screen_w" ] && [ $((main_y + $(px "$entree_top"))) -lt "$screen_h" ]
+}
 
 type_text() {
     timeout 10 xdotool type --delay 30 "$1"
@@ -122,14 +128,14 @@ type_text() {
 # The turn button on the player's turn, with the entry already typed: a click, or where the button is
 # off the screen, Tab from the entry box and the space bar.
 entree_player() {
-    if entree_reachable; then click_main "${entree_rect[@]}"; else
+    if entree_reachable; then click_main Entree; else
         timeout 10 xdotool key Tab space
         sleep 0.2
     fi
 }
 # On the computer's turn the button still has the focus when the keyboard pressed it.
 entree_computer() {
-    if entree_reachable; then click_main "${entree_rect[@]}"; else
+    if entree_reachable; then click_main Entree; else
         timeout 10 xdotool key space
         sleep 0.2
     fi
@@ -170,12 +176,13 @@ start_program "$program"
 
 step="the main window"
 main=$(wait_for_window "Stratégie mathématique")
-check_place "the main window" "$main" "$(px 454)" "$(px 178)" "$slack"
+read -r wanted_x wanted_y _ _ <<<"$(window_place Tavrine)"
+check_place "the main window" "$main" "$(px "$wanted_x")" "$(px "$wanted_y")" "$slack"
 main_x=$x main_y=$y main_w=$w main_h=$h
 
 step="Validation, then TOI"
-click_main 424 8 89 25 || die "Validation is off the screen"
-click_main 16 288 49 33 || die "TOI is off the screen"
+click_main Envoi || die "Validation is off the screen"
+click_main toi || die "TOI is off the screen"
 
 check_refusal 3 Erreur
 check_refusal "" "Mauvaise entrée"
@@ -187,7 +194,8 @@ for round in 1 2 3 4 5; do
         # XTest presses 50 ms apart are one double-click, 0.7 s apart two clicks: either way two clicks,
         # each answered in its turn. On the player's turn: the move, then the computer's.
         step="round 1: double-click on the player's turn"
-        timeout 10 xdotool mousemove $((main_x + 688)) $((main_y + 272)) click --repeat 2 --delay 50 1
+        read -r cx cy <<<"$(control_centre Tavrine Entree)"
+        timeout 10 xdotool mousemove $((main_x + cx)) $((main_y + cy)) click --repeat 2 --delay 50 1
         no_refusal
         continue
     fi
@@ -201,7 +209,8 @@ for round in 1 2 3 4 5; do
     fi
     if [ "$size" = 1280x1024 ] && [ "$scale" = 1 ] && [ "$round" = 3 ]; then
         step="round $round: two slow clicks"
-        timeout 10 xdotool mousemove $((main_x + 688)) $((main_y + 272)) click 1 sleep 0.7 click 1
+        read -r cx cy <<<"$(control_centre Tavrine Entree)"
+        timeout 10 xdotool mousemove $((main_x + cx)) $((main_y + cy)) click 1 sleep 0.7 click 1
         no_refusal
         continue
     fi
@@ -214,16 +223,18 @@ for round in 1 2 3 4 5; do
 done
 
 step="Suite ou FIN"
-if ! click_main 632 8 105 25; then
+if ! click_main Encore; then
     # Off the screen: by the keyboard. It comes last in tab order, so just before the first box, identite.
-    click_main 8 8 209 27 || die "neither Suite ou FIN nor the box before it is on the screen"
+    click_main identite || die "neither Suite ou FIN nor the box before it is on the screen"
     timeout 10 xdotool key shift+Tab space
 fi
 dialog=$(wait_for_window "Rejouer une partie")
 wait_until_gone "Stratégie mathématique"
-check_place "the replay dialog" "$dialog" "$(px 170)" "$(px 357)" "$slack"
+read -r wanted_x wanted_y _ _ <<<"$(window_place Rejouer)"
+check_place "the replay dialog" "$dialog" "$(px "$wanted_x")" "$(px "$wanted_y")" "$slack"
 
 step="NON"
-timeout 10 xdotool mousemove $((x + $(px 144) + $(px 57) / 2)) $((y + $(px 96) + $(px 41) / 2)) click 1
+read -r non_left non_top non_width non_height <<<"$(control_place Rejouer non)"
+timeout 10 xdotool mousemove $((x + $(px "$non_left") + $(px "$non_width") / 2)) $((y + $(px "$non_top") + $(px "$non_height") / 2)) click 1
 expect_program_end 0 10
 echo "PASS: $size at scale $scale, $manager: every window inside the screen, one game to its end"

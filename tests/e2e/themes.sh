@@ -6,11 +6,14 @@
 # dark Adwaita through Qt's gtk3 theme, and with Qt's KDE theme reading a dark colour scheme. Each theme
 # must really turn a bare Qt window dark, and leave the game's window, as loaded and after "Validation",
 # drawn with exactly the pixels it has with no theme.
-# Usage: themes.sh PROGRAM WINDOW_CHECKSUM_PROGRAM THEME_PROBE_PROGRAM
-program=${1:?usage: themes.sh PROGRAM WINDOW_CHECKSUM_PROGRAM THEME_PROBE_PROGRAM}
+# Usage: themes.sh PROGRAM WINDOW_CHECKSUM_PROGRAM THEME_PROBE_PROGRAM DESIGN_PLACES
+program=${1:?usage: themes.sh PROGRAM WINDOW_CHECKSUM_PROGRAM THEME_PROBE_PROGRAM DESIGN_PLACES}
 checksum=${2:?window checksum program}
 probe=${3:?theme probe program}
+places=${4:?design places program}
 source "$(dirname "$0")/harness.sh"
+load_places "$places"
+validation=$(control_centre Tavrine Envoi)
 start_xvfb 1280x1024x24
 unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE GTK_THEME KDE_SESSION_VERSION KDE_FULL_SESSION XDG_CURRENT_DESKTOP
 
@@ -109,7 +112,7 @@ while IFS='|' read -r name environment expected; do
     give_keyboard_away "$main"
     loaded=$(settled_pixels "$main")
     step="$name: Validation"
-    timeout 10 xdotool mousemove --window "$main" 468 20 click 1 mousemove 20 1000
+    timeout 10 xdotool mousemove --window "$main" $validation click 1 mousemove 20 1000
     sleep 0.5
     give_keyboard_away "$main"
     validated=$(settled_pixels "$main")
