@@ -113,18 +113,6 @@ wait_for() {  # wait_for COMMAND...: up to ten seconds (a sanitizer build starts
     done
     return 1
 }
-# The checksum of a window once it has finished drawing: two readings a moment apart that agree.
-settled_pixels() {
-    local before after _
-    before=$("$checksum" "$1")
-    for _ in $(seq 30); do
-        sleep 0.2
-        after=$("$checksum" "$1")
-        [ "$after" = "$before" ] && break
-        before=$after
-    done
-    printf '%s' "$after"
-}
 box_of() { box=$(windows_of "$1" | grep -vx "$2" | head -1) && [ -n "$box" ]; }
 
 # Runs the program with the arguments; sets seen_title, seen_place, seen_pixels (of the main window),

@@ -22,23 +22,6 @@ unset QT_SCALE_FACTOR
 
 # A window's client area and frame (screen pixels) into x y w h and left right top bottom, once two
 # readings 0.2 s apart agree.
-x=0 y=0 w=0 h=0 left=0 right=0 top=0 bottom=0
-framed_geometry() {
-    local previous="" now extents
-    for _ in $(seq 25); do
-        now=$(xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
-                                     /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}')
-        extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ',')
-        now="$now ${extents:-0 0 0 0}"
-        if [ "$now" = "$previous" ]; then
-            read -r x y w h left right top bottom <<<"$now"
-            return
-        fi
-        previous=$now
-        sleep 0.2
-    done
-    die "window $1 kept moving: $now"
-}
 
 # inside WHAT ID AREA_RIGHT AREA_BOTTOM: the window's frame lies within (0, 0)-(AREA_RIGHT, AREA_BOTTOM).
 inside() {

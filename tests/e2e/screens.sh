@@ -37,27 +37,6 @@ no_refusal() {
     fi
 }
 
-# A window's client area on the screen and its frame, in screen pixels, into x y w h and the frame's
-# left right top bottom. Read until two readings 0.2 s apart agree, since the program may place a window
-# once more when the window manager has framed it.
-x=0 y=0 w=0 h=0 left=0 right=0 top=0 bottom=0
-framed_geometry() {
-    local id=$1 previous="" now extents
-    for _ in $(seq 25); do
-        now=$(xwininfo -id "$id" |
-            awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2}
-                 END{print x, y, w, h}')
-        extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ',')
-        now="$now ${extents:-0 0 0 0}"
-        if [ "$now" = "$previous" ]; then
-            read -r x y w h left right top bottom <<<"$now"
-            return
-        fi
-        previous=$now
-        sleep 0.2
-    done
-    die "window $id kept moving: $now"
-}
 
 near() { local d=$(($1 - $2)); [ "${d#-}" -le "$3" ]; }
 

@@ -71,18 +71,6 @@ give_keyboard_away() {
     die "the focus sink did not get the keyboard"
 }
 
-# The checksum of a window once it has finished drawing: two readings a moment apart that agree.
-settled_pixels() {
-    local before after _
-    before=$("$checksum" "$1")
-    for _ in $(seq 30); do
-        sleep 0.2
-        after=$("$checksum" "$1")
-        [ "$after" = "$before" ] && break
-        before=$after
-    done
-    printf '%s' "$after"
-}
 
 # How dark a colour #rrggbb is: its mean channel, 0 to 255.
 brightness() { echo $(((16#${1:1:2} + 16#${1:3:2} + 16#${1:5:2}) / 3)); }
