@@ -18,20 +18,10 @@ int main(int argc, char** argv) {
     xcb_connection_t* connection = nullptr;
     xcb_window_t window = 0;
     if (const int status = test_support::connectToWindow(argc, argv, connection, window)) return status;
-    xcb_get_geometry_reply_t* geometry =
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
-    if (!geometry) {
-        std::fprintf(stderr, "%s: no window %s\n", argv[0], argv[1]);
-        return 1;
-    }
-    const int width = geometry->width, height = geometry->height;
-    std::free(geometry);
-    xcb_get_image_reply_t* image = xcb_get_image_reply(
-        connection,
-        xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, static_cast<std::uint16_t>(width),
-                      static_cast<std::uint16_t>(height), ~0u),
-        nullptr);
-    if (!image || xcb_get_image_data_length(image) != width * height * 4) {
+    int width = 0, height = 0;
+    xcb_get_image_reply_t* image = test_support::readPixels(connection, window, argv, width, height);
+    if (!image) return 1;
+    if (xcb_get_image_data_length(image) != width * height * 4) {
         std::fprintf(stderr, "%s: cannot read the pixels of %s as 32 bits each\n", argv[0], argv[1]);
         return 1;
     }

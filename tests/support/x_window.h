@@ -3,11 +3,12 @@
 
 #pragma once
 
-// The start of the small X clients that tests run on one window: the window's id from the command line
-// and a connection to the display.
+// The start of the small X clients that tests run on one window: the window's id from the command line,
+// a connection to the display, and the window's pixels.
 
 #include <xcb/xcb.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -27,6 +28,28 @@ inline int connectToWindow(int argc, char** argv, xcb_connection_t*& connection,
         return 1;
     }
     return 0;
+}
+
+// What the window shows, in the server's format, and its size; nothing (after saying why on the standard
+// error) when the window or its pixels cannot be read. The caller frees the reply.
+inline xcb_get_image_reply_t* readPixels(xcb_connection_t* connection, xcb_window_t window, char** argv,
+                                         int& width, int& height) {
+    xcb_get_geometry_reply_t* geometry =
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+    if (!geometry) {
+        std::fprintf(stderr, "%s: no window %s\n", argv[0], argv[1]);
+        return nullptr;
+    }
+    width = geometry->width;
+    height = geometry->height;
+    std::free(geometry);
+    xcb_get_image_reply_t* image = xcb_get_image_reply(
+        connection,
+        xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, static_cast<std::uint16_t>(width),
+                      static_cast<std::uint16_t>(height), ~0u),
+        nullptr);
+    if (!image) std::fprintf(stderr, "%s: cannot read the pixels of %s\n", argv[0], argv[1]);
+    return image;
 }
 
 }  // namespace test_support
