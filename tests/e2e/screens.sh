@@ -8,9 +8,9 @@
 # or with their top-left corner at the screen's when they are larger than it. On 1280x1024 at scale 1 the
 # turn button is also double-clicked in both turns and clicked twice slowly, each a pair of clicks: the
 # player's move and the computer's, or the computer's and then the refusal of an empty entry.
-# Usage: screens.sh PROGRAM WIDTHxHEIGHT SCALE none|openbox DESIGN_PLACES
-program=${1:?usage: screens.sh PROGRAM WIDTHxHEIGHT SCALE none|openbox DESIGN_PLACES}
-size=${2:?} scale=${3:?} manager=${4:?} places=${5:?}
+# Usage: screens.sh PROGRAM WIDTHxHEIGHT SCALE none|openbox DESIGN_PLACES WINDOW_PLACE
+program=${1:?usage: screens.sh PROGRAM WIDTHxHEIGHT SCALE none|openbox DESIGN_PLACES WINDOW_PLACE}
+size=${2:?} scale=${3:?} manager=${4:?} places=${5:?} window_place=${6:?}
 [ -x "$program" ] || { echo "FAIL: $program is not an executable program" >&2; exit 2; }
 screen_w=${size%x*} screen_h=${size#*x}
 
@@ -40,36 +40,48 @@ no_refusal() {
 
 near() { local d=$(($1 - $2)); [ "${d#-}" -le "$3" ]; }
 
-# Checks one axis of a window: its frame lies inside the screen; at the wanted start when that fits,
-# else against the far edge when the window fits at all, else at the near edge. Within `slack` pixels:
-# a scaled window's frame and a centred box fall on half pixels.
-check_axis() {
-    local what=$1 axis=$2 start=$3 length=$4 before=$5 after=$6 wanted=$7 screen=$8 slack=$9
-    local frame_start=$((start - before)) frame_length=$((before + length + after))
-    local wanted_frame=$((wanted - before))
-    [ "$frame_start" -ge 0 ] && { [ $((frame_start + frame_length)) -le "$screen" ] || [ "$frame_length" -gt "$screen" ]; } ||
-        die "$what: its frame from $frame_start, $frame_length long, leaves the screen along $axis ($screen)"
-    if [ "$frame_length" -gt "$screen" ]; then
-        near "$frame_start" 0 "$slack" ||
-            die "$what is larger than the screen along $axis but its frame starts at $frame_start, not 0"
-    elif [ "$wanted_frame" -ge 0 ] && [ $((wanted_frame + frame_length)) -le "$screen" ]; then
-        near "$start" "$wanted" "$slack" || die "$what fits at its place along $axis ($wanted) but lies at $start"
-    elif [ "$wanted_frame" -lt 0 ]; then
-        near "$frame_start" 0 "$slack" ||
-            die "$what should rest against the start along $axis, its frame starts at $frame_start"
-    else
-        near $((frame_start + frame_length)) "$screen" "$slack" ||
-            die "$what should rest against the end along $axis ($screen), its frame ends at $((frame_start + frame_length))"
-    fi
+# Whether a window's frame lies inside the screen along one axis, or starts inside it when it is longer
+# than the screen. Usage: inside_along START LENGTH BEFORE AFTER SCREEN
+inside_along() {
+    local frame_start=$(($1 - $3)) frame_length=$(($3 + $2 + $4))
+    [ "$frame_start" -ge 0 ] && { [ $((frame_start + frame_length)) -le "$5" ] || [ "$frame_length" -gt "$5" ]; }
 }
 
-# check_place WHAT ID WANTED_X WANTED_Y SLACK (client area, screen pixels); leaves the geometry in x y w h.
+# Checks a window against the program's own placement rule, which window_place applies to the window's
+# real size and frame: its frame inside the screen, and its client area where the rule puts it, within
+# SLACK pixels (a scaled window's frame and a centred box fall on half pixels). The program places a
+# window once more when the window manager has framed it, so the window is read again until it is at
+# that place and stays there, 10 s at most. Leaves the geometry in x y w h.
+# Usage: check_place WHAT ID SLACK Tavrine|Rejouer|box
 check_place() {
-    local what=$1 id=$2 wanted_x=$3 wanted_y=$4 slack=$5
-    framed_geometry "$id"
-    check_axis "$what" x "$x" "$w" "$left" "$right" "$wanted_x" "$screen_w" "$slack"
-    check_axis "$what" y "$y" "$h" "$top" "$bottom" "$wanted_y" "$screen_h" "$slack"
-    if [ "$size" = 1280x1024 ] && [ "$factor" = 1 ] && [ "$slack" = 0 ]; then
+    local what=$1 id=$2 slack=$3 window=$4 expected="" seen=""
+    for _ in $(seq 25); do
+        framed_geometry "$id"
+        local args=("$window")
+        [ "$window" = box ] && args+=("$main_x" "$main_y" "$main_w" "$main_h" "$w" "$h")
+        expected=$("$window_place" "$factor" 0 0 "$screen_w" "$screen_h" "$left" "$right" "$top" "$bottom" \
+            "${args[@]}") || die "window_place gave no place for $what"
+        read -r want_x want_y _ _ <<<"$expected"
+        if inside_along "$x" "$w" "$left" "$right" "$screen_w" &&
+            inside_along "$y" "$h" "$top" "$bottom" "$screen_h" &&
+            near "$x" "$want_x" "$slack" && near "$y" "$want_y" "$slack"; then
+            # At the place twice in a row: a late second placement would have moved it by now.
+            [ "$seen" = "$x $y $w $h $left $right $top $bottom" ] && break
+            seen="$x $y $w $h $left $right $top $bottom"
+        else
+            seen=""
+        fi
+        sleep 0.2
+    done
+    inside_along "$x" "$w" "$left" "$right" "$screen_w" ||
+        die "$what: its frame from $((x - left)), $((left + w + right)) long, leaves the screen along x ($screen_w)"
+    inside_along "$y" "$h" "$top" "$bottom" "$screen_h" ||
+        die "$what: its frame from $((y - top)), $((top + h + bottom)) long, leaves the screen along y ($screen_h)"
+    near "$x" "$want_x" "$slack" && near "$y" "$want_y" "$slack" ||
+        die "$what lies at $x,$y (frame $left $right $top $bottom) instead of $want_x,$want_y, where the placement rule puts it"
+    if [ "$size" = 1280x1024 ] && [ "$factor" = 1 ] && [ "$window" != box ]; then
+        local wanted_x wanted_y
+        read -r wanted_x wanted_y _ _ <<<"$(window_place "$window")"
         [ "$x,$y" = "$wanted_x,$wanted_y" ] || die "$what lies at $x,$y instead of its place $wanted_x,$wanted_y"
     fi
 }
@@ -128,8 +140,7 @@ check_refusal() {
     entree_player
     local box
     box=$(wait_for_window "^$title\$")
-    framed_geometry "$box"
-    check_place "the box \"$title\"" "$box" $((main_x + (main_w - w) / 2)) $((main_y + (main_h - h) / 2)) "$box_slack"
+    check_place "the box \"$title\"" "$box" "$box_slack" box
     close_refusal "$title" "$box"
 }
 
@@ -155,8 +166,7 @@ start_program "$program"
 
 step="the main window"
 main=$(wait_for_window "Stratégie mathématique")
-read -r wanted_x wanted_y _ _ <<<"$(window_place Tavrine)"
-check_place "the main window" "$main" "$(px "$wanted_x")" "$(px "$wanted_y")" "$slack"
+check_place "the main window" "$main" "$slack" Tavrine
 main_x=$x main_y=$y main_w=$w main_h=$h
 
 step="Validation, then TOI"
@@ -209,8 +219,7 @@ if ! click_main Encore; then
 fi
 dialog=$(wait_for_window "Rejouer une partie")
 wait_until_gone "Stratégie mathématique"
-read -r wanted_x wanted_y _ _ <<<"$(window_place Rejouer)"
-check_place "the replay dialog" "$dialog" "$(px "$wanted_x")" "$(px "$wanted_y")" "$slack"
+check_place "the replay dialog" "$dialog" "$slack" Rejouer
 
 step="NON"
 read -r non_left non_top non_width non_height <<<"$(control_place Rejouer non)"

@@ -42,12 +42,6 @@ QRect roundedInward(const QRect& area, qreal devicePixelRatio) {
     return area.adjusted(1, 1, -1, -1);
 }
 
-QRect availableAreaAt(const QPoint& point) {
-    const QScreen* screen = QGuiApplication::screenAt(point);
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    return screen ? roundedInward(availableArea(*screen), screen->devicePixelRatio()) : QRect();
-}
-
 QMargins frameOf(const QWidget& window) {
     const QRect frame = window.frameGeometry();
     const QRect client = window.geometry();
@@ -63,8 +57,10 @@ QMargins& lastFrameSeen() {
 }
 
 void place(QWidget& window, const QRect& wanted, const QMargins& frame) {
-    const QRect area = availableAreaAt(wanted.topLeft());
-    const QRect client = area.isEmpty() ? wanted : keptInside(wanted, frame, area);
+    const QScreen* screen = QGuiApplication::screenAt(wanted.topLeft());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    const QRect client =
+        screen ? placedOn(wanted, frame, availableArea(*screen), screen->devicePixelRatio()) : wanted;
     if (window.geometry() != client) window.setGeometry(client);
 }
 
@@ -156,6 +152,17 @@ QRect keptInside(const QRect& client, const QMargins& frame, const QRect& area) 
     return {QPoint(clampedToInt(client.left() + (left - framedLeft)),
                    clampedToInt(client.top() + (top - framedTop))),
             client.size()};
+}
+
+QRect placedOn(const QRect& wanted, const QMargins& frame, const QRect& area, qreal devicePixelRatio) {
+    const QRect kept = roundedInward(area, devicePixelRatio);
+    return kept.isEmpty() ? wanted : keptInside(wanted, frame, kept);
+}
+
+QRect centredOn(const QRect& around, const QSize& size) {
+    return {QPoint(around.x() + (around.width() - size.width()) / 2,
+                   around.y() + (around.height() - size.height()) / 2),
+            size};
 }
 
 void placeOnScreen(QWidget& window, const QRect& wanted) {

@@ -18,6 +18,15 @@ namespace toolkit {
 // left edge goes to the area's, so that the title bar and the controls near it stay in reach.
 QRect keptInside(const QRect& client, const QMargins& frame, const QRect& area);
 
+// Where a window that wants `wanted`, with `frame` around it, goes on a screen whose available area is
+// `area` (all in the program's pixels) at `devicePixelRatio` of the screen's pixels to one of the
+// program's: kept inside that area, a pixel in from each side away from scale 1; `wanted` when the area
+// is empty.
+QRect placedOn(const QRect& wanted, const QMargins& frame, const QRect& area, qreal devicePixelRatio);
+
+// Where a message box of `size` wants to open: centred on its window's client area `around`.
+QRect centredOn(const QRect& around, const QSize& size);
+
 // Places a window that is about to be shown, so that its client area is at `wanted` or kept inside the
 // available area of the screen holding that place (or of the primary screen). The frame is not known
 // before a window manager has framed the window: it is taken from the windows framed so far, and the

@@ -30,10 +30,7 @@ class CentredMessageBox final : public QMessageBox {
         QMessageBox::showEvent(event);  // gives the box its final size
         const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
         if (!owner) return;
-        const QRect around = owner->geometry();
-        const QPoint centred(around.x() + (around.width() - width()) / 2,
-                             around.y() + (around.height() - height()) / 2);
-        placeOnScreen(*this, QRect(centred, size()));
+        placeOnScreen(*this, centredOn(owner->geometry(), size()));
     }
 };
 
