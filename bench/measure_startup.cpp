@@ -112,7 +112,8 @@ class Input {
     Input& operator=(const Input&) = delete;
 
     // Clicks the middle of a designed control of a window whose client area is at its designed place.
-    void click(const toolkit::FormDesign& form, const std::string& control) {
+    template <class Row, class Kind>
+    void click(const toolkit::DesignOf<Row>& form, toolkit::Handle<Row, Kind> control) {
         const toolkit::ControlDesign& row = form.control(control);
         click(toolkit::pixels(form.left + row.left + row.width / 2),
               toolkit::pixels(form.top + row.top + row.height / 2));
@@ -142,16 +143,16 @@ class Input {
 // The player's game: TOI, then 1 each time; the computer leaves 11, 8, 5, 2 and takes the last one.
 // Then "Suite ou FIN" and "OUI": a fresh game window.
 void playGame(Input& input) {
-    const toolkit::FormDesign& tavrine = main_window::tavrineDesign();
-    input.click(tavrine, "Envoi");
-    input.click(tavrine, "toi");
+    const auto& tavrine = main_window::tavrineDesign();
+    input.click(tavrine, main_window::Control::Envoi);
+    input.click(tavrine, main_window::Control::toi);
     for (int move = 0; move < 5; ++move) {
         input.digit(1);
-        input.click(tavrine, "Entree");
-        input.click(tavrine, "Entree");
+        input.click(tavrine, main_window::Control::Entree);
+        input.click(tavrine, main_window::Control::Entree);
     }
-    input.click(tavrine, "Encore");
-    input.click(replay_dialog::rejouerDesign(), "oui");
+    input.click(tavrine, main_window::Control::Encore);
+    input.click(replay_dialog::rejouerDesign(), replay_dialog::Control::oui);
 }
 
 // The reference's game: a text typed into its text box, and its button clicked (bench/reference/).

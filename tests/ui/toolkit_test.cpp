@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <memory>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "support/case_name.h"
@@ -56,9 +57,18 @@ toolkit::ControlDesign row(std::string name, Kind kind, int left, int top, int w
     return design;
 }
 
+// The rows of a test's form, for the handles of its controls: a test writes its first row, then its
+// second.
+enum class Row { first, second };
+template <class Kind>
+constexpr toolkit::Handle<Row, Kind> firstRow{Row::first};
+template <class Kind>
+constexpr toolkit::Handle<Row, Kind> secondRow{Row::second};
+using TestForm = toolkit::FormOf<Row>;
+
 // 400 x 300 pixels, away from the screen's corner.
-toolkit::FormDesign formOf(std::vector<toolkit::ControlDesign> controls) {
-    return {"Test", "Test", 1500, 1500, 6000, 4500, std::nullopt, {}, std::move(controls)};
+toolkit::DesignOf<Row> formOf(std::vector<toolkit::ControlDesign> controls) {
+    return {{"Test", "Test", 1500, 1500, 6000, 4500, std::nullopt, {}, std::move(controls)}};
 }
 
 // Every pixel tells where it comes from, so a shifted, scaled or mirrored drawing shows.
@@ -95,13 +105,14 @@ class ToolkitTest : public ::testing::Test {
         for (const QPointer<toolkit::Form>& form : forms_) delete form.data();
     }
 
-    toolkit::Form& load(std::vector<toolkit::ControlDesign> controls) {
-        forms_.emplace_back(new toolkit::Form(formOf(std::move(controls))));
-        return *forms_.back();
+    TestForm& load(std::vector<toolkit::ControlDesign> controls) {
+        auto* form = new TestForm(formOf(std::move(controls)));
+        forms_.emplace_back(form);
+        return *form;
     }
 
-    toolkit::Form& show(std::vector<toolkit::ControlDesign> controls) {
-        toolkit::Form& form = load(std::move(controls));
+    TestForm& show(std::vector<toolkit::ControlDesign> controls) {
+        TestForm& form = load(std::move(controls));
         form.showForm();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
         return form;
@@ -275,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ToolkitTextCentring,
 TEST_F(ToolkitTest, MultiLineTextBoxWrapsLongTextAtItsWidth) {
     toolkit::ControlDesign design = row("Text", Kind::TextBox, 300, 300, 3000, 1500);
     design.multiLine = true;
-    toolkit::Form& form = show({design});
+    TestForm& form = show({design});
     auto* box = control<QTextEdit>(&form, "Text");
     ASSERT_NE(box, nullptr);
 
@@ -283,7 +294,7 @@ TEST_F(ToolkitTest, MultiLineTextBoxWrapsLongTextAtItsWidth) {
     EXPECT_TRUE(option.alignment() & Qt::AlignHCenter);
 
     const std::string text = "un deux trois quatre cinq six sept huit neuf dix onze douze treize quatorze";
-    form.textBox("Text").setText(text);
+    form.textBox(firstRow<toolkit::TextBox>).setText(text);
     QTest::qWait(10);
     const QTextLayout* layout = box->document()->firstBlock().layout();
     ASSERT_NE(layout, nullptr);
@@ -296,7 +307,8 @@ TEST_F(ToolkitTest, MultiLineTextBoxWrapsLongTextAtItsWidth) {
             EXPECT_EQ(text[start - 1], ' ') << "line " << i << " cuts a word";
         }
     }
-    EXPECT_EQ(form.textBox("Text").text(), text) << "wrapping only shows the text on several lines";
+    EXPECT_EQ(form.textBox(firstRow<toolkit::TextBox>).text(), text)
+        << "wrapping only shows the text on several lines";
 }
 
 // Typed key by key, as a person types: accents, other scripts and a character beyond the BMP arrive whole,
@@ -304,12 +316,13 @@ TEST_F(ToolkitTest, MultiLineTextBoxWrapsLongTextAtItsWidth) {
 TEST_F(ToolkitTest, TextBoxesTakeTypedTextOutsideAsciiWhole) {
     toolkit::ControlDesign multi = row("Multi", Kind::TextBox, 300, 1200, 3000, 900);
     multi.multiLine = true;
-    toolkit::Form& form = show({row("Line", Kind::TextBox, 300, 300, 3000, 600), multi});
+    TestForm& form = show({row("Line", Kind::TextBox, 300, 300, 3000, 600), multi});
     const std::string typed = "Zoé Ж 😀 𝟙 1";
-    for (const char* name : {"Line", "Multi"}) {
+    for (const auto& [name, box] :
+         {std::pair{"Line", firstRow<toolkit::TextBox>}, std::pair{"Multi", secondRow<toolkit::TextBox>}}) {
         SCOPED_TRACE(name);
         test_support::typeText(control(&form, name), QString::fromStdString(typed));
-        EXPECT_EQ(form.textBox(name).text(), typed);
+        EXPECT_EQ(form.textBox(box).text(), typed);
     }
 }
 
@@ -350,10 +363,10 @@ TEST_P(ToolkitTextLimit, HoldsAtMostTheLimitCutBetweenCharacters) {
     const LimitCase& c = GetParam();
     toolkit::ControlDesign design = row("Text", Kind::TextBox, 300, 300, 3000, 900);
     design.multiLine = c.multiLine;
-    toolkit::Form& form = show({design});
+    TestForm& form = show({design});
     QWidget* widget = control(&form, "Text");
     ASSERT_NE(widget, nullptr);
-    toolkit::TextBox& box = form.textBox("Text");
+    toolkit::TextBox& box = form.textBox(firstRow<toolkit::TextBox>);
     box.setText(c.before.toStdString());
     widget->setFocus();
     // Home and End in a line edit; Ctrl with them for the whole of a text edit.
@@ -427,14 +440,14 @@ INSTANTIATE_TEST_SUITE_P(Table, ToolkitTextLimit, ::testing::ValuesIn(limitCases
 // Placing controls at run time.
 
 TEST_F(ToolkitTest, SetLeftAndSetWidthMoveOnlyTheirOwnEdge) {
-    toolkit::Form& form = show({row("Button", Kind::CommandButton, 300, 450, 1500, 600, "OK")});
+    TestForm& form = show({row("Button", Kind::CommandButton, 300, 450, 1500, 600, "OK")});
     QWidget* widget = control(&form, "Button");
     ASSERT_NE(widget, nullptr);
     ASSERT_EQ(widget->geometry(), QRect(20, 30, 100, 40));
 
-    form.button("Button").setLeft(1200);
+    form.button(firstRow<toolkit::CommandButton>).setLeft(1200);
     EXPECT_EQ(widget->geometry(), QRect(80, 30, 100, 40));
-    form.button("Button").setWidth(750);
+    form.button(firstRow<toolkit::CommandButton>).setWidth(750);
     EXPECT_EQ(widget->geometry(), QRect(80, 30, 50, 40));
 }
 
@@ -576,10 +589,10 @@ TEST_P(ToolkitLateInput, ReachesNoHandler) {
     const LateCase& c = GetParam();
     // Another form stays on screen, so that nothing ends the program.
     show({});
-    QPointer<toolkit::Form> form = &show({row("go", Kind::CommandButton, 600, 600, 1500, 600, "Go")});
+    QPointer<TestForm> form = &show({row("go", Kind::CommandButton, 600, 600, 1500, 600, "Go")});
     ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     int clicks = 0;
-    form->button("go").onClick([&] {
+    form->button(firstRow<toolkit::CommandButton>).onClick([&] {
         ++clicks;
         if (c.leaving == Leaving::hide)
             form->hideForm();

@@ -3,7 +3,6 @@
 
 #include "main_window/tavrine.h"
 
-#include "main_window/tavrine_design.h"
 #include "toolkit/services.h"
 
 namespace main_window {
@@ -34,32 +33,33 @@ const std::string aboutText = "Le jeu des allumettes, version " ALLUMETTES_VERSI
                               "Logiciel libre sous licence GPL version 3 ou ultérieure.";
 
 const std::string& playerCaption() {
-    return tavrineDesign().control("Entree").text;
+    return tavrineDesign().control(Control::Entree).text;
 }
 
 }  // namespace
 
 Tavrine::Tavrine(game::RandomSource& random, toolkit::Beep& beep)
-    : toolkit::Form(tavrineDesign()),
+    : toolkit::FormOf<Row>(tavrineDesign()),
       random_(random),
       beep_(beep),
-      Joueur(textBox("Joueur")),
-      Accueil(textBox("Accueil")),
-      Compteur(textBox("Compteur")),
-      Choix(textBox("Choix")),
-      nbj(textBox("nbj")),
-      Reste(textBox("Reste")),
-      jeuordi(textBox("jeuordi")),
-      Victoire(textBox("Victoire")),
-      Envoi(button("Envoi")),
-      toi(button("toi")),
-      PC(button("PC")),
-      Entree(button("Entree")),
-      Encore(button("Encore")),
-      ou(label("ou")),
-      Picture1(pictureBox("Picture1")),
-      Picture2(pictureBox("Picture2")) {
-    for (std::size_t i = 0; i < Al.size(); ++i) Al[i] = &pictureBox("Al" + std::to_string(i + 1));
+      Joueur(textBox(Control::Joueur)),
+      Accueil(textBox(Control::Accueil)),
+      Compteur(textBox(Control::Compteur)),
+      Choix(textBox(Control::Choix)),
+      nbj(textBox(Control::nbj)),
+      Reste(textBox(Control::Reste)),
+      jeuordi(textBox(Control::jeuordi)),
+      Victoire(textBox(Control::Victoire)),
+      Envoi(button(Control::Envoi)),
+      toi(button(Control::toi)),
+      PC(button(Control::PC)),
+      Entree(button(Control::Entree)),
+      Encore(button(Control::Encore)),
+      ou(label(Control::ou)),
+      Picture1(pictureBox(Control::Picture1)),
+      Picture2(pictureBox(Control::Picture2)) {
+    static_assert(Control::matches.size() == game::startingMatches);
+    for (std::size_t i = 0; i < Al.size(); ++i) Al[i] = &pictureBox(Control::matches[i]);
     Envoi.onClick([this] { Envoi_Click(); });
     toi.onClick([this] { toi_Click(); });
     PC.onClick([this] { PC_Click(); });
@@ -122,7 +122,7 @@ void Tavrine::PC_Click() {
 
 // The move sentence takes the horizontal extent of the prompt line once the start buttons have gone.
 void Tavrine::moveJeuordi() {
-    const toolkit::ControlDesign& prompt = tavrineDesign().control("Choix");
+    const toolkit::ControlDesign& prompt = tavrineDesign().control(Control::Choix);
     jeuordi.setWidth(prompt.width);
     jeuordi.setLeft(prompt.left);
 }

@@ -9,6 +9,7 @@
 
 #include "game/moves.h"
 #include "game/partie.h"
+#include "main_window/tavrine_design.h"
 #include "toolkit/form.h"
 
 namespace toolkit {
@@ -19,7 +20,7 @@ namespace main_window {
 
 // The main window: one game, played through its buttons. The decisions are the game's;
 // this class only writes them on screen.
-class Tavrine final : public toolkit::Form {
+class Tavrine final : public toolkit::FormOf<Row> {
   public:
     Tavrine(game::RandomSource& random, toolkit::Beep& beep);
 

@@ -3,14 +3,12 @@
 
 #include "replay_dialog/rejouer.h"
 
-#include "replay_dialog/rejouer_design.h"
-
 namespace replay_dialog {
 
 Rejouer::Rejouer(OpenGame openGame)
-    : toolkit::Form(rejouerDesign()), openGame_(std::move(openGame)), nj(textBox("nj")) {
-    button("oui").onClick([this] { oui_Click(); });
-    button("non").onClick([this] { non_Click(); });
+    : toolkit::FormOf<Row>(rejouerDesign()), openGame_(std::move(openGame)), nj(textBox(Control::nj)) {
+    button(Control::oui).onClick([this] { oui_Click(); });
+    button(Control::non).onClick([this] { non_Click(); });
 }
 
 void Rejouer::offer(const std::string& nom) {
@@ -18,7 +16,7 @@ void Rejouer::offer(const std::string& nom) {
         showForm();
         nj.setText(nom);
         // The question first: the name is the answer's detail.
-        tell(label("Label2"), label("Label2").caption());
+        tell(label(Control::Label2), label(Control::Label2).caption());
         tell(nj, nj.text());
     });
 }

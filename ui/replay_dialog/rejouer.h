@@ -6,12 +6,13 @@
 #include <functional>
 #include <string>
 
+#include "replay_dialog/rejouer_design.h"
 #include "toolkit/form.h"
 
 namespace replay_dialog {
 
 // "Veux-tu rejouer ?": OUI hands the name on to a fresh game, NON ends the program.
-class Rejouer final : public toolkit::Form {
+class Rejouer final : public toolkit::FormOf<Row> {
   public:
     using OpenGame = std::function<void(const std::string& nom)>;
     explicit Rejouer(OpenGame openGame);

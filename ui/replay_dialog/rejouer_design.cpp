@@ -27,21 +27,18 @@ toolkit::Font times(double points) {
 
 }  // namespace
 
-const toolkit::FormDesign& rejouerDesign() {
+const toolkit::DesignOf<Row>& rejouerDesign() {
     // clang-format off
-    static const toolkit::FormDesign design{
+    static const toolkit::DesignOf<Row> design{{
         "Rejouer", "     Rejouer une partie ",
         2550, 5355, 3885, 2730,  // client area: left, top, width, height
         pink,
         {":/images/arrow16.png", ":/images/arrow32.png"},
         {
-        //  name      kind           tab  left  top   width height shown  text or caption       font               colours                      spoken as
-            {"oui",    CommandButton,  0,  720, 1440,  855,  615, shown, "OUI",                 arialBlack(14.25), toolkit::systemColours},
-            {"non",    CommandButton,  1, 2160, 1440,  855,  615, shown, "NON",                 arialBlack(14.25), toolkit::background(blue)},
-            {"Label1", Label,          2,  120, 2160, 3735,  495, shown, "Jeu des allumettes",  script(18),        toolkit::on(red, pink)},
-            {"nj",     TextBox,        3,    0,  120, 3855,  495, shown, "",                    times(15.75),      toolkit::on(darkBlue, pink), "Nom du joueur"},
-            {"Label2", Label,          4,    0,  720, 3855,  615, shown, "Veux-tu rejouer ?",   script(24),        toolkit::on(darkBlue, pink)},
-        }};
+#define CONTROL(name, kind, ...) toolkit::ControlDesign{#name, kind, __VA_ARGS__},
+#include "replay_dialog/rejouer_controls.def"
+#undef CONTROL
+        }}};
     // clang-format on
     return design;
 }

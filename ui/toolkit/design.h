@@ -5,12 +5,17 @@
 
 // A window described as data: one row per control, in the units of a form designer (twips).
 
+#include <cstddef>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace toolkit {
+
+class TextBox;
+class CommandButton;
+class Label;
+class PictureBox;
 
 // 1440 twips to the inch, 96 pixels to the inch.
 inline constexpr int twipsPerPixel = 15;
@@ -70,12 +75,24 @@ struct FormDesign {
     std::optional<Rgb> background;
     std::vector<std::string> iconFiles;  // one file per size
     std::vector<ControlDesign> controls;
+};
 
-    // The row of the named control; code that needs a designed place or text reads it here.
-    const ControlDesign& control(const std::string& controlName) const {
-        for (const auto& row : controls)
-            if (row.name == controlName) return row;
-        throw std::logic_error("no control named " + controlName + " in " + name);
+// A control of one window, reached through its row: `Row` is the window's enum of its control names, in
+// the order of its design's rows, and `T` the control's kind (TextBox...). A name missing from the
+// design, a control of another window or a control taken for another kind does not compile.
+template <class Row, class T>
+struct Handle {
+    Row row;
+    constexpr std::size_t index() const { return static_cast<std::size_t>(row); }
+};
+
+// A design whose rows are numbered by `Row`.
+template <class Row>
+struct DesignOf : FormDesign {
+    // The row of a control; code that needs a designed place or text reads it here.
+    template <class T>
+    const ControlDesign& control(Handle<Row, T> handle) const {
+        return controls.at(handle.index());
     }
 };
 

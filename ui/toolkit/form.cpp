@@ -13,6 +13,7 @@
 #include <QShortcut>
 #include <QTextEdit>
 #include <algorithm>
+#include <numeric>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -145,13 +146,15 @@ Form::Form(const FormDesign& design) {
     setFixedSize(pixels(design.width), pixels(design.height));
     if (design.background) paintBackground(*this, *design.background);
 
-    // Created in tab order, so that Qt's focus chain is the tab order.
-    std::vector<const ControlDesign*> rows;
-    for (const auto& row : design.controls) rows.push_back(&row);
-    std::stable_sort(rows.begin(), rows.end(), [](const ControlDesign* a, const ControlDesign* b) {
-        return a->tabIndex < b->tabIndex;
-    });
-    for (const ControlDesign* row : rows) addControl(*row);
+    // Created in tab order, so that Qt's focus chain is the tab order; held in the design's order, which
+    // the handles number.
+    const std::vector<ControlDesign>& rows = design.controls;
+    std::vector<std::size_t> inTabOrder(rows.size());
+    std::iota(inTabOrder.begin(), inTabOrder.end(), std::size_t{0});
+    std::stable_sort(inTabOrder.begin(), inTabOrder.end(),
+                     [&rows](std::size_t a, std::size_t b) { return rows[a].tabIndex < rows[b].tabIndex; });
+    controls_.resize(rows.size());
+    for (std::size_t row : inTabOrder) addControl(row, rows[row]);
     loadedForms().insert(this);
     InputGate::install();
     onKeys("Ctrl+Q", [] { unloadAll(); });
@@ -161,7 +164,7 @@ Form::~Form() {
     loadedForms().erase(this);
 }
 
-void Form::addControl(const ControlDesign& row) {
+void Form::addControl(std::size_t index, const ControlDesign& row) {
     QWidget* widget = nullptr;
     std::unique_ptr<Control> handle;
     switch (row.kind) {
@@ -199,23 +202,24 @@ void Form::addControl(const ControlDesign& row) {
         widget->setAccessibleName(QString::fromStdString(row.accessibleName));
     }
     widget->setVisible(row.visible);
-    controls_[row.name] = std::move(handle);
+    controls_[index] = std::move(handle);
 }
 
+// A handle's type names the row's kind, as long as the design's rows follow the names that number them.
 template <class T>
-T& Form::control(const std::string& name) {
-    const auto found = controls_.find(name);
-    T* typed = found == controls_.end() ? nullptr : dynamic_cast<T*>(found->second.get());
+T& Form::control(std::size_t row) {
+    T* typed = row < controls_.size() ? dynamic_cast<T*>(controls_[row].get()) : nullptr;
     if (!typed)
-        throw std::logic_error("no control of that kind named " + name + " on " + objectName().toStdString());
+        throw std::logic_error("row " + std::to_string(row) + " of " + objectName().toStdString() +
+                               " is no control of that kind");
     return *typed;
 }
 
 // The accessors in form.h are inline, so every kind they name is instantiated here.
-template TextBox& Form::control<TextBox>(const std::string&);
-template CommandButton& Form::control<CommandButton>(const std::string&);
-template Label& Form::control<Label>(const std::string&);
-template PictureBox& Form::control<PictureBox>(const std::string&);
+template TextBox& Form::control<TextBox>(std::size_t);
+template CommandButton& Form::control<CommandButton>(std::size_t);
+template Label& Form::control<Label>(std::size_t);
+template PictureBox& Form::control<PictureBox>(std::size_t);
 
 void Form::speakingStep(const std::function<void()>& step) {
     ++stepDepth_;

@@ -12,8 +12,8 @@
 // second click on a button that closes its window must not run the button's handler again.
 
 #include <QWidget>
+#include <cstddef>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -37,11 +37,6 @@ class Form : public QWidget {
     bool loaded() const { return loaded_; }
     // Loaded and on screen: the only state in which the window's input reaches its handlers.
     bool live() const { return loaded_ && isVisible(); }
-
-    TextBox& textBox(const std::string& name) { return control<TextBox>(name); }
-    CommandButton& button(const std::string& name) { return control<CommandButton>(name); }
-    Label& label(const std::string& name) { return control<Label>(name); }
-    PictureBox& pictureBox(const std::string& name) { return control<PictureBox>(name); }
 
     // Runs `step` as one step of what a screen reader hears; every click of one of this window's buttons
     // is one. The texts written into this window's text boxes meanwhile reach the screen at its end, in
@@ -67,16 +62,30 @@ class Form : public QWidget {
   protected:
     void closeEvent(QCloseEvent* event) override;
 
-  private:
+    // The control built from the design's row number `row`.
     template <class T>
-    T& control(const std::string& name);
-    void addControl(const ControlDesign& row);
+    T& control(std::size_t row);
 
-    std::map<std::string, std::unique_ptr<Control>> controls_;
+  private:
+    void addControl(std::size_t index, const ControlDesign& row);
+
+    std::vector<std::unique_ptr<Control>> controls_;  // in the design's order
     bool loaded_ = true;
     int stepDepth_ = 0;
     std::vector<std::function<void()>> stepEnd_;
     std::vector<std::pair<const QWidget*, QString>> told_;
+};
+
+// A window whose controls are reached through the handles of its design (design.h).
+template <class Row>
+class FormOf : public Form {
+  public:
+    explicit FormOf(const DesignOf<Row>& design) : Form(design) {}
+
+    TextBox& textBox(Handle<Row, TextBox> name) { return control<TextBox>(name.index()); }
+    CommandButton& button(Handle<Row, CommandButton> name) { return control<CommandButton>(name.index()); }
+    Label& label(Handle<Row, Label> name) { return control<Label>(name.index()); }
+    PictureBox& pictureBox(Handle<Row, PictureBox> name) { return control<PictureBox>(name.index()); }
 };
 
 }  // namespace toolkit
