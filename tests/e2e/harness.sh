@@ -16,7 +16,7 @@ finish() {
     for pid in $helper_pid $program_pid $xvfb_pid; do
         kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
     done
-    if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then
+    if [ "$status" -ne 0 ] && [ "$status" -ne 77 ] && [ -n "$step" ]; then
         echo "FAIL at step: $step" >&2
         [ -s "$work/output" ] && { echo "--- the program's output:" >&2; head -c 4000 "$work/output" >&2; }
     fi
@@ -101,6 +101,16 @@ start_openbox() {
         sleep 0.1
     done
     [ -e "$ready" ] || die "openbox did not start"
+}
+
+# Runs the end-to-end driver's scenario NAME with the arguments, and ends the test with its status (it
+# tells its own failure). Debian's python3, which python3-xlib is installed for: another python3 may
+# come first in PATH. Usage: drive NAME [ARGUMENTS...]
+drive() {
+    step=""
+    local status=0
+    PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 -B "$(dirname "${BASH_SOURCE[0]}")/drive" "$@" || status=$?
+    exit "$status"
 }
 
 # Starts the program, its output in $work/output, and waits for its main window.

@@ -1,0 +1,253 @@
+# SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The X client that drives and reads the display named by $DISPLAY: windows by title, their place,
+frame and pixels, and keys, text and clicks sent through XTest."""
+
+import hashlib
+import re
+import time
+
+from Xlib import X, XK, display as xdisplay, error
+from Xlib.ext import xtest
+
+from program import fail, wait_until
+
+_display = None
+
+
+def connect():
+    """The connection, opened at first use."""
+    global _display
+    if _display is None:
+        try:
+            _display = xdisplay.Display()
+        except error.DisplayError as e:
+            fail(f"cannot reach the X display: {e}")
+        # A window may go while it is looked at: those errors are answered where they matter.
+        _display.set_error_handler(lambda *_: None)
+    return _display
+
+
+def root():
+    return connect().screen().root
+
+
+def _atom(name):
+    return connect().intern_atom(name)
+
+
+def title(window):
+    """The window's title, "" when it has none or is gone."""
+    try:
+        name = window.get_full_property(_atom("_NET_WM_NAME"), _atom("UTF8_STRING"))
+        if name:
+            return name.value.decode("utf-8", "replace")
+        name = window.get_wm_name()
+        return name if isinstance(name, str) else ""
+    except error.XError:
+        return ""
+
+
+def pid(window):
+    try:
+        value = window.get_full_property(_atom("_NET_WM_PID"), X.AnyPropertyType)
+    except error.XError:
+        return None
+    return value.value[0] if value else None
+
+
+def _tree(window):
+    try:
+        children = window.query_tree().children
+    except error.XError:
+        return
+    for child in children:
+        yield child
+        yield from _tree(child)
+
+
+def _shown(window):
+    try:
+        return window.get_attributes().map_state == X.IsViewable
+    except error.XError:
+        return False
+
+
+def windows(title_like=None, of=None):
+    """The shown windows whose title matches the regular expression TITLE_LIKE, or of the process OF."""
+    found = []
+    for window in _tree(root()):
+        if of is not None and pid(window) != of:
+            continue
+        if title_like is not None and not re.search(title_like, title(window)):
+            continue
+        if _shown(window):
+            found.append(window)
+    return found
+
+
+def wait_for_window(title_like, seconds=10):
+    """The first shown window whose title matches, once there is one."""
+    found = wait_until(lambda: windows(title_like), seconds)
+    if not found:
+        fail(f'no window titled like "{title_like}" appeared')
+    return found[0]
+
+
+def wait_until_gone(title_like, seconds=10):
+    if not wait_until(lambda: not windows(title_like), seconds):
+        fail(f'the window titled like "{title_like}" did not go away')
+
+
+def place(window):
+    """(x, y, width, height) of the window's client area on the screen."""
+    geometry = window.get_geometry()
+    at = root().translate_coords(window, -geometry.border_width, -geometry.border_width)
+    return at.x, at.y, geometry.width, geometry.height
+
+
+def frame(window):
+    """(left, right, top, bottom): the window manager's frame around it, 0 without one."""
+    try:
+        extents = window.get_full_property(_atom("_NET_FRAME_EXTENTS"), X.AnyPropertyType)
+    except error.XError:
+        extents = None
+    return tuple(extents.value) if extents and len(extents.value) == 4 else (0, 0, 0, 0)
+
+
+def settled(read, what, tries=25, pause=0.2):
+    """READ's value once two readings PAUSE seconds apart agree (the window may still be placed or
+    drawn once more)."""
+    before = read()
+    for _ in range(tries):
+        time.sleep(pause)
+        now = read()
+        if now == before:
+            return now
+        before = now
+    fail(f"{what} kept changing: {now}")
+
+
+def framed_place(window):
+    """place(window) + frame(window), once settled."""
+    return settled(lambda: place(window) + frame(window), f"window {window.id:#x}")
+
+
+def pixels(window):
+    """(width, height, data): what the window shows, 4 bytes a pixel on a 24-bit screen."""
+    geometry = window.get_geometry()
+    image = window.get_image(0, 0, geometry.width, geometry.height, X.ZPixmap, 0xFFFFFFFF)
+    return geometry.width, geometry.height, image.data
+
+
+def checksum(window):
+    """"WIDTHxHEIGHT DIGEST" of what the window shows: the size in it, so that two sizes never agree."""
+    width, height, data = pixels(window)
+    return f"{width}x{height} {hashlib.sha1(data).hexdigest()[:16]}"
+
+
+def settled_checksum(window):
+    """The checksum once the window has finished drawing."""
+    return settled(lambda: checksum(window), f"the pixels of window {window.id:#x}", tries=30)
+
+
+def focus(window, seconds=10):
+    """Gives the window the keyboard and waits until it has it."""
+    d = connect()
+    window.set_input_focus(X.RevertToParent, X.CurrentTime)
+    if not wait_until(lambda: d.get_input_focus().focus == window, seconds):
+        fail(f"window {window.id:#x} did not get the keyboard")
+
+
+def focused():
+    return connect().get_input_focus().focus
+
+
+def _flush(delay_ms):
+    connect().sync()
+    if delay_ms:
+        time.sleep(delay_ms / 1000)
+
+
+def move(x, y):
+    """Moves the pointer to (x, y) on the screen."""
+    xtest.fake_input(connect(), X.MotionNotify, x=int(x), y=int(y))
+    _flush(0)
+
+
+def click(x=None, y=None, count=1, delay_ms=0, button=1):
+    """COUNT clicks at (x, y) (where the pointer is when not given), DELAY_MS apart."""
+    if x is not None:
+        move(x, y)
+    d = connect()
+    for n in range(count):
+        xtest.fake_input(d, X.ButtonPress, button)
+        xtest.fake_input(d, X.ButtonRelease, button)
+        _flush(delay_ms if n < count - 1 else 0)
+
+
+_MODIFIERS = {"ctrl": "Control_L", "shift": "Shift_L", "alt": "Alt_L", "super": "Super_L"}
+_spare = None  # a keycode with no key of its own, for the characters the keyboard has not
+
+
+def _keysym(name):
+    sym = XK.string_to_keysym(name)
+    if not sym and len(name) == 1:
+        # Latin-1 keysyms are the characters' own codes; the others are Unicode keysyms.
+        sym = ord(name) if ord(name) < 0x100 else 0x01000000 | ord(name)
+    if not sym:
+        fail(f"no key is named {name}")
+    return sym
+
+
+def _keycode(sym):
+    """(keycode, needs shift) for the keysym, a spare keycode taking it when no key gives it."""
+    global _spare
+    d = connect()
+    for code, index in d.keysym_to_keycodes(sym):
+        if index in (0, 1):
+            return code, index == 1
+    if _spare is None:
+        first = d.display.info.min_keycode
+        count = d.display.info.max_keycode - first + 1
+        mapping = d.get_keyboard_mapping(first, count)
+        _spare = next((first + i for i, syms in enumerate(mapping) if not any(syms)), None)
+        if _spare is None:
+            fail("the keyboard has no spare key for a character it lacks")
+    d.change_keyboard_mapping(_spare, [(sym, sym)])
+    d.sync()
+    time.sleep(0.05)  # the clients read the new mapping before the key comes
+    return _spare, False
+
+
+def _stroke(codes, key):
+    d = connect()
+    for code in codes:
+        xtest.fake_input(d, X.KeyPress, code)
+    xtest.fake_input(d, X.KeyPress, key)
+    xtest.fake_input(d, X.KeyRelease, key)
+    for code in reversed(codes):
+        xtest.fake_input(d, X.KeyRelease, code)
+
+
+def press(keys, delay_ms=50):
+    """Presses each key of KEYS, named as X names them with modifiers in front ("Return",
+    "ctrl+q", "shift+Tab space"), DELAY_MS apart."""
+    d = connect()
+    for key in keys.split():
+        *modifiers, name = key.split("+")
+        held = [d.keysym_to_keycode(_keysym(_MODIFIERS.get(m, m))) for m in modifiers]
+        code, shift = _keycode(_keysym(name))
+        if shift:
+            held.append(d.keysym_to_keycode(XK.XK_Shift_L))
+        _stroke(held, code)
+        _flush(delay_ms)
+
+
+def type_text(text, delay_ms=50):
+    """Types TEXT a character at a time, DELAY_MS apart."""
+    d = connect()
+    for character in text:
+        code, shift = _keycode(_keysym("Return" if character == "\n" else character))
+        _stroke([d.keysym_to_keycode(XK.XK_Shift_L)] if shift else [], code)
+        _flush(delay_ms)
