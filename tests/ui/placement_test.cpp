@@ -134,34 +134,15 @@ const StrutCase strutCases[] = {
      {0, 0, 1024, 728},
      rightMonitor},
     {"APanelAcrossTheTopTakesItFromBoth",
-     {[] {
-         toolkit::Strut s;
-         s.top = 30;
-         s.topStartX = 0;
-         s.topEndX = 2303;
-         return s;
-     }()},
+     {toolkit::Strut{.top = 30, .topStartX = 0, .topEndX = 2303}},
      {0, 30, 1024, 738},
      {1024, 30, 1280, 994}},
     {"APanelAlongTheRightEdgeTakesItFromTheRightOne",
-     {[] {
-         toolkit::Strut s;
-         s.right = 50;
-         s.rightStartY = 0;
-         s.rightEndY = 1023;
-         return s;
-     }()},
+     {toolkit::Strut{.right = 50, .rightStartY = 0, .rightEndY = 1023}},
      leftMonitor,
      {1024, 0, 1230, 1024}},
     {"TwoPanelsOnOneMonitorTakeBoth",
-     {bottomPanel(40, 0, 1023),
-      [] {
-          toolkit::Strut s;
-          s.left = 60;
-          s.leftStartY = 0;
-          s.leftEndY = 767;
-          return s;
-      }()},
+     {bottomPanel(40, 0, 1023), toolkit::Strut{.left = 60, .leftStartY = 0, .leftEndY = 767}},
      {60, 0, 964, 728},
      rightMonitor},
 };

@@ -7,7 +7,6 @@
 // last the texts are told through the control that has the focus.
 #include <gtest/gtest.h>
 
-#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -17,7 +16,9 @@
 #include <vector>
 
 #include "main_window/tavrine.h"
+#include "support/announcements.h"
 #include "support/game.h"
+#include "support/shown_tavrine.h"
 #include "support/ui.h"
 
 namespace {
@@ -53,14 +54,6 @@ void heard(What what, QObject* object) {
     recorded->push_back({what, name});
 }
 
-// From Qt 6.8 on the texts are announced. Before, they become a description, whose change reaches the
-// screen reader without its text: the description is read after the click instead.
-void recordAnnouncement([[maybe_unused]] QAccessibleEvent* event) {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    if (event->type() == QAccessible::Announcement) heard(What::told, event->object());
-#endif
-}
-
 // One click: what is typed into nbj first, the button clicked (with the keyboard, the button having the
 // focus), and what the screen reader must learn, in order.
 struct Click {
@@ -92,14 +85,8 @@ std::vector<Event> joined(std::vector<std::vector<Event>> pieces) {
 
 class SpeechOrder : public ::testing::Test {
   protected:
-    void SetUp() override {
-        recorded = &heard_;
-        QAccessible::installUpdateHandler(recordAnnouncement);
-        QAccessible::setActive(true);
-    }
+    void SetUp() override { recorded = &heard_; }
     void TearDown() override {
-        QAccessible::installUpdateHandler(nullptr);
-        QAccessible::setActive(false);
         recorded = nullptr;
         window = nullptr;
     }
@@ -143,17 +130,17 @@ class SpeechOrder : public ::testing::Test {
     }
 
     std::vector<Event> heard_;
+    // From Qt 6.8 on the texts are announced. Before, they become a description, whose change reaches the
+    // screen reader without its text: the description is read after the click instead.
+    test_support::Announcements announcements_{[](QObject* on, const QString&) { heard(What::told, on); }};
 };
 
 // The player starts, has one entry refused, and takes 1 each time; the computer leaves 11, 8, 5 and 2,
 // then takes the last match.
 TEST_F(SpeechOrder, APlayerFirstGameLostToTheComputer) {
-    test_support::ScriptedRandom random;
-    test_support::CountedBeep beep;
-    main_window::Tavrine tavrine(random, beep);
-    tavrine.offerName("Lucas");
-    tavrine.showForm();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&tavrine));
+    test_support::ShownTavrine shown({}, "Lucas");
+    ASSERT_TRUE(shown.active);
+    main_window::Tavrine& tavrine = shown.tavrine;
     test_support::MessageBoxCloser closer;
 
     std::vector<Click> clicks{
@@ -187,12 +174,10 @@ TEST_F(SpeechOrder, APlayerFirstGameLostToTheComputer) {
 
 // The computer starts; the player leaves it 11, 8, 5 and 2 and takes the last match.
 TEST_F(SpeechOrder, AComputerFirstGameWonByThePlayer) {
-    test_support::ScriptedRandom random({0.0f, 0.0f, 0.0f, 0.0f});  // the computer takes 1 at 14, 11, 8, 5
-    test_support::CountedBeep beep;
-    main_window::Tavrine tavrine(random, beep);
-    tavrine.offerName("Lucas");
-    tavrine.showForm();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&tavrine));
+    // The computer takes 1 at 14, 11, 8 and 5.
+    test_support::ShownTavrine shown({0.0f, 0.0f, 0.0f, 0.0f}, "Lucas");
+    ASSERT_TRUE(shown.active);
+    main_window::Tavrine& tavrine = shown.tavrine;
 
     std::vector<Click> clicks{
         {"Validation",
@@ -217,7 +202,7 @@ TEST_F(SpeechOrder, AComputerFirstGameWonByThePlayer) {
                       {focus("Reste"), text("Compteur"), text("Choix"), text("jeuordi"), text("Victoire"),
                        text("Reste"), told("Reste")}});
     ASSERT_NO_FATAL_FAILURE(play(tavrine, clicks));
-    EXPECT_EQ(random.draws(), 4);
+    EXPECT_EQ(shown.random.draws(), 4);
 }
 
 }  // namespace

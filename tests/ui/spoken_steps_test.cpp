@@ -14,7 +14,9 @@
 
 #include "main_window/tavrine.h"
 #include "replay_dialog/rejouer.h"
+#include "support/announcements.h"
 #include "support/game.h"
+#include "support/shown_tavrine.h"
 #include "support/ui.h"
 #include "toolkit/spoken_step.h"
 
@@ -52,17 +54,6 @@ QString computerMove(int taken, int left) {
                   leftSentence(left), playerPrompt});
 }
 
-// What was announced, and on which control.
-std::vector<std::pair<QObject*, QString>>* announcements = nullptr;
-
-void recordAnnouncement([[maybe_unused]] QAccessibleEvent* event) {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    if (announcements && event->type() == QAccessible::Announcement)
-        announcements->emplace_back(event->object(),
-                                    static_cast<QAccessibleAnnouncementEvent*>(event)->message());
-#endif
-}
-
 // One step of the table: the keys pressed, then where the focus must be and what it must say.
 struct Step {
     const char* what;
@@ -74,17 +65,6 @@ struct Step {
 
 class SpokenSteps : public ::testing::Test {
   protected:
-    void SetUp() override {
-        announcements = &announced;
-        QAccessible::installUpdateHandler(recordAnnouncement);
-        QAccessible::setActive(true);
-    }
-    void TearDown() override {
-        QAccessible::installUpdateHandler(nullptr);
-        QAccessible::setActive(false);
-        announcements = nullptr;
-    }
-
     // The key goes to the control of the window that has the focus, as a keyboard's would.
     void press(QWidget& window, const QString& key) {
         QWidget* focused = window.focusWidget();
@@ -146,17 +126,18 @@ class SpokenSteps : public ::testing::Test {
 #endif
     }
 
+    // What was announced, and on which control.
     std::vector<std::pair<QObject*, QString>> announced;
+    test_support::Announcements announcements_{
+        [this](QObject* on, const QString& message) { announced.emplace_back(on, message); }};
 };
 
 // The player starts and takes 1 each time, with one refused entry; the computer leaves 11, 8, 5 and 2
 // without drawing, then takes the last match.
 TEST_F(SpokenSteps, APlayerFirstGameLostToTheComputer) {
-    test_support::ScriptedRandom random;
-    test_support::CountedBeep beep;
-    main_window::Tavrine tavrine(random, beep);
-    tavrine.showForm();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&tavrine));
+    test_support::ShownTavrine shown;
+    ASSERT_TRUE(shown.active);
+    main_window::Tavrine& tavrine = shown.tavrine;
     test_support::MessageBoxCloser closer;
     const QString rulesTail = QStringLiteral("toutes les deux à la fois.");
 
@@ -233,12 +214,10 @@ TEST_F(SpokenSteps, APlayerFirstGameLostToTheComputer) {
 
 // The computer starts; the player leaves it 11, 8, 5 and 2 and takes the last match.
 TEST_F(SpokenSteps, AComputerFirstGameWonByThePlayer) {
-    test_support::ScriptedRandom random({0.0f, 0.0f, 0.0f, 0.0f});  // the computer takes 1 at 14, 11, 8, 5
-    test_support::CountedBeep beep;
-    main_window::Tavrine tavrine(random, beep);
-    tavrine.offerName("Lucas");
-    tavrine.showForm();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&tavrine));
+    // The computer takes 1 at 14, 11, 8 and 5.
+    test_support::ShownTavrine shown({0.0f, 0.0f, 0.0f, 0.0f}, "Lucas");
+    ASSERT_TRUE(shown.active);
+    main_window::Tavrine& tavrine = shown.tavrine;
 
     std::vector<Step> steps{
         {"Tab to the name", {"Tab"}, "Joueur", QStringLiteral("Nom du joueur"), {}},
@@ -292,7 +271,7 @@ TEST_F(SpokenSteps, AComputerFirstGameWonByThePlayer) {
                 QStringLiteral("Félicitations Lucas, tu m'as vaincu !"),
                 QStringLiteral("Euréka, moi Lucas, j'ai gagné !"), QStringLiteral("Suite ou FIN")})});
     ASSERT_NO_FATAL_FAILURE(play(tavrine, steps));
-    EXPECT_EQ(random.draws(), 4);
+    EXPECT_EQ(shown.random.draws(), 4);
 }
 
 // The dialog asks its question with the name through its first button, each time it is shown.
