@@ -7,7 +7,7 @@ import hashlib
 import re
 import time
 
-from Xlib import X, XK, display as xdisplay, error
+from Xlib import X, XK, Xatom, display as xdisplay, error, protocol
 from Xlib.ext import xtest
 
 from program import fail, wait_until
@@ -251,3 +251,72 @@ def type_text(text, delay_ms=50):
         code, shift = _keycode(_keysym("Return" if character == "\n" else character))
         _stroke([d.keysym_to_keycode(XK.XK_Shift_L)] if shift else [], code)
         _flush(delay_ms)
+
+
+def active_window():
+    """The id of the window the window manager calls active (_NET_ACTIVE_WINDOW), or None."""
+    value = root().get_full_property(_atom("_NET_ACTIVE_WINDOW"), X.AnyPropertyType)
+    return value.value[0] if value and len(value.value) else None
+
+
+def activate(window, seconds=10):
+    """Asks the window manager to make the window active, as a pager does, and waits until it is."""
+    d = connect()
+    message = protocol.event.ClientMessage(window=window, client_type=_atom("_NET_ACTIVE_WINDOW"),
+                                           data=(32, [2, X.CurrentTime, 0, 0, 0]))
+    root().send_event(message, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+    d.flush()
+    if not wait_until(lambda: active_window() == window.id, seconds):
+        fail(f"window {window.id:#x} did not become active")
+
+
+def lowest_drawn(window):
+    """(x, y, width, height) inside the window of the lowest thing drawn on its plain background (the
+    colour of its bottom-left pixel): the last rows drawn up to the first blank row above them. The OK
+    button of a message box, whose text stands above it, is found so, since its place is Qt's."""
+    width, height, data = pixels(window)
+    if len(data) != width * height * 4:
+        fail(f"cannot read the pixels of window {window.id:#x} as 32 bits each")
+    values = memoryview(data).cast("I")
+    rows = [[p & 0xFFFFFF for p in values[y * width:(y + 1) * width]] for y in range(height)]
+    background = rows[-1][0]
+    drawn = [any(p != background for p in row) for row in rows]
+    bottom = max((y for y in range(height) if drawn[y]), default=None)
+    if bottom is None:
+        fail(f"nothing is drawn on window {window.id:#x}")
+    top = bottom
+    while top > 0 and drawn[top - 1]:
+        top -= 1
+    columns = [i for row in rows[top:bottom + 1] for i, p in enumerate(row) if p != background]
+    return min(columns), top, max(columns) - min(columns) + 1, bottom - top + 1
+
+
+def dock(left, top, width, height):
+    """A desktop panel as docks make one: a window of the dock type at that place (root pixels) that
+    reserves the strip of the screen's bottom edge under it with _NET_WM_STRUT_PARTIAL. It lasts as
+    long as the driver's connection."""
+    d = connect()
+    screen = d.screen()
+    panel = root().create_window(left, top, width, height, 0, screen.root_depth, X.InputOutput,
+                                   X.CopyFromParent, background_pixel=screen.black_pixel)
+    panel.change_property(_atom("_NET_WM_WINDOW_TYPE"), Xatom.ATOM, 32,
+                          [_atom("_NET_WM_WINDOW_TYPE_DOCK")])
+    # left, right, top, bottom, then the start and end of each along its edge.
+    strut = [0, 0, 0, screen.height_in_pixels - top, 0, 0, 0, 0, 0, 0, left, left + width - 1]
+    panel.change_property(_atom("_NET_WM_STRUT_PARTIAL"), Xatom.CARDINAL, 32, strut)
+    # Its place given by the program, so that the window manager keeps it there: USPosition, USSize,
+    # PPosition and PSize, then the place and size.
+    panel.change_property(Xatom.WM_NORMAL_HINTS, Xatom.WM_SIZE_HINTS, 32,
+                          [1 | 2 | 4 | 8, left, top, width, height] + [0] * 13)
+    panel.map()
+    d.sync()
+    return panel
+
+
+def managed(window, seconds=10):
+    """Waits until the window manager lists the window among its clients (_NET_CLIENT_LIST)."""
+    def listed():
+        clients = root().get_full_property(_atom("_NET_CLIENT_LIST"), X.AnyPropertyType)
+        return clients is not None and window.id in clients.value
+    if not wait_until(listed, seconds):
+        fail(f"the window manager did not take window {window.id:#x} in")

@@ -1,0 +1,230 @@
+# SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""One game of the real program on a screen of a given size, with or without a window manager: the
+main window, both refusal boxes and the replay dialog must each lie wholly inside the screen, where the
+program's own placement rule puts them for their real frame (the window_place program applies it). On
+1280x1024 at scale 1 the turn button is also double-clicked in both turns and clicked twice slowly, each
+a pair of clicks: the player's move and the computer's, or the computer's and then the refusal of an
+empty entry. Arguments: the program, WIDTHxHEIGHT, the scale factor, none|openbox, the design_places
+and window_place programs."""
+
+import math
+import os
+import subprocess
+import time
+
+import places
+import x
+from program import Program, fail, step, wait_until
+
+MAIN = "Stratégie mathématique"
+DIALOG = "Rejouer une partie"
+REFUSALS = "^(Erreur|Mauvaise entrée)$"
+
+
+class Screen:
+    def __init__(self, size, scale, manager, window_place):
+        self.width, self.height = map(int, size.split("x"))
+        self.size, self.manager, self.window_place = size, manager, window_place
+        # The program leaves out a factor of zero, with which Qt would show no window: it comes at 1.
+        self.factor = float(scale) or 1.0
+        # How far off a place may be, in screen pixels: none at scale 1. Scaled, Qt rounds the screen and
+        # the frame to the program's pixels, and the program keeps a pixel away from the edges so as to
+        # stay inside: up to one and a half of its pixels.
+        self.slack = 0 if self.factor == 1 else math.ceil(1.5 * self.factor)
+        # A centred box falls on half pixels.
+        self.box_slack = max(self.slack, 1)
+        self.main = None
+        self.main_place = (0, 0, 0, 0)  # the main window's client area, once placed
+
+    def px(self, value):
+        """Pixels of the design at this scale."""
+        return int(value * self.factor + 0.5)
+
+    def ruled_place(self, reading, name):
+        """Where the placement rule puts the window read (its client area and frame): (x, y)."""
+        left, top, width, height, *frame = reading
+        args = [self.window_place, f"{self.factor:g}", "0", "0", str(self.width), str(self.height),
+                *map(str, frame), name]
+        if name == "box":
+            args += [*map(str, self.main_place), str(width), str(height)]
+        words = subprocess.run(args, capture_output=True, text=True, check=False).stdout.split()
+        if len(words) != 4:
+            fail(f"window_place gave no place for {name}")
+        return int(words[0]), int(words[1])
+
+    @staticmethod
+    def inside_along(start, length, before, after, screen):
+        """The frame lies inside the screen along one axis, or starts inside it when it is longer."""
+        frame_start, frame_length = start - before, before + length + after
+        return frame_start >= 0 and (frame_start + frame_length <= screen or frame_length > screen)
+
+    def judged(self, reading, name, slack):
+        """The reason the window read is not where it must be, or None."""
+        left, top, width, height, fl, fr, ft, fb = reading
+        if not self.inside_along(left, width, fl, fr, self.width):
+            return f"its frame from {left - fl}, {fl + width + fr} long, leaves the screen along x ({self.width})"
+        if not self.inside_along(top, height, ft, fb, self.height):
+            return f"its frame from {top - ft}, {ft + height + fb} long, leaves the screen along y ({self.height})"
+        want = self.ruled_place(reading, name)
+        if abs(left - want[0]) > slack or abs(top - want[1]) > slack:
+            return (f"it lies at {left},{top} (frame {fl} {fr} {ft} {fb}) instead of {want[0]},{want[1]}, "
+                    "where the placement rule puts it")
+        if self.size == "1280x1024" and self.factor == 1 and name != "box":
+            wanted = places.window(name)[:2]
+            if (left, top) != wanted:
+                return f"it lies at {left},{top} instead of its place {wanted[0]},{wanted[1]}"
+        return None
+
+    def check_place(self, what, window, name, slack):
+        """Waits until the window rests where it must be: the program places a window once more when
+        the window manager has framed it, so one reading is not enough. Passes once the same right
+        reading has held for half a second; fails with the last reason after 10 s. Returns the reading."""
+        last = {"reading": None, "since": 0.0, "reason": "it was never read"}
+
+        def rests():
+            reading = x.place(window) + x.frame(window)
+            now = time.monotonic()
+            if reading != last["reading"]:
+                last.update(reading=reading, since=now, reason=self.judged(reading, name, slack))
+            return last["reason"] is None and now - last["since"] >= 0.5
+
+        if not wait_until(rests, 10, every=0.1):
+            fail(f"{what}: {last['reason']}")
+        return last["reading"]
+
+    def click_main(self, control, count=1, delay_ms=0):
+        """Clicks the middle of the part of a control of the main window that is on the screen; False
+        when none of it is."""
+        left, top, width, height = places.control("Tavrine", control)
+        left, top = self.main_place[0] + self.px(left), self.main_place[1] + self.px(top)
+        right = min(left + self.px(width), self.width)
+        bottom = min(top + self.px(height), self.height)
+        if left >= right or top >= bottom:
+            return False
+        x.click((left + right) // 2, (top + bottom) // 2, count=count, delay_ms=delay_ms)
+        time.sleep(0.2)
+        return True
+
+    def entree_reachable(self):
+        left, top, _, _ = places.control("Tavrine", "Entree")
+        return self.main_place[0] + self.px(left) < self.width and self.main_place[1] + self.px(top) < self.height
+
+    def entree_player(self):
+        """The turn button on the player's turn, with the entry already typed: a click, or where the
+        button is off the screen, Tab from the entry box and the space bar."""
+        if not (self.entree_reachable() and self.click_main("Entree")):
+            x.press("Tab space")
+            time.sleep(0.2)
+
+    def entree_computer(self):
+        """On the computer's turn the button still has the focus when the keyboard pressed it."""
+        if not (self.entree_reachable() and self.click_main("Entree")):
+            x.press("space")
+            time.sleep(0.2)
+
+    def check_refusal(self, entry, title):
+        """Shows a refusal box and checks that it is where the placement rule puts it."""
+        step(f'the refusal box "{title}"')
+        if entry:
+            type_text(entry)
+        self.entree_player()
+        box = x.wait_for_window(f"^{title}$")
+        self.check_place(f'the box "{title}"', box, "box", self.box_slack)
+        self.close_refusal(title, box)
+
+    def close_refusal(self, title, box=None):
+        """Closes the refusal box with Return and waits for the main window to have the keyboard again."""
+        box = box or x.wait_for_window(f"^{title}$")
+        x.focus(box)
+        x.press("Return")
+        x.wait_until_gone(f"^{title}$")
+        # Keys typed before the window manager has given the main window the keyboard back would be
+        # lost. (Bare, the keyboard follows the pointer, which is over the main window.)
+        if self.manager != "none" and not wait_until(lambda: x.focused() == self.main, 5, every=0.1):
+            fail(f'the main window did not get the keyboard back after the box "{title}"')
+
+
+def type_text(text):
+    x.type_text(text, delay_ms=30)
+    time.sleep(0.2)
+
+
+def no_refusal(at):
+    time.sleep(0.3)
+    if x.windows(REFUSALS):
+        fail(f"a refusal box came up at: {at}")
+
+
+def run(args):
+    path, size, scale, manager, design_places, window_place = args
+    places.load(design_places)
+    screen = Screen(size, scale, manager, window_place)
+    env = {k: v for k, v in os.environ.items() if k != "QT_SCALE_FACTOR"}
+    if scale != "1":
+        env["QT_SCALE_FACTOR"] = scale
+    clicks_judged = size == "1280x1024" and scale == "1"
+
+    step("starting the program")
+    game = Program(path, env=env)
+    step("the main window")
+    screen.main = x.wait_for_window(MAIN, 20)
+    screen.main_place = screen.check_place("the main window", screen.main, "Tavrine", screen.slack)[:4]
+
+    step("Validation, then TOI")
+    if not screen.click_main("Envoi"):
+        fail("Validation is off the screen")
+    if not screen.click_main("toi"):
+        fail("TOI is off the screen")
+
+    screen.check_refusal("3", "Erreur")
+    screen.check_refusal("", "Mauvaise entrée")
+
+    # TOI, then 1 each time: the computer takes 2 four times and then the last match.
+    centre = places.centre("Tavrine", "Entree")
+    entree = (screen.main_place[0] + centre[0], screen.main_place[1] + centre[1])
+    for round in range(1, 6):
+        type_text("1")
+        if clicks_judged and round == 1:
+            # XTest presses 50 ms apart are one double-click, 0.7 s apart two clicks: either way two
+            # clicks, each answered in its turn. On the player's turn: the move, then the computer's.
+            step("round 1: double-click on the player's turn")
+            x.click(*entree, count=2, delay_ms=50)
+            no_refusal("round 1")
+            continue
+        if clicks_judged and round == 2:
+            # On the computer's turn: its move, then the player's turn with nothing typed, refused.
+            screen.entree_player()
+            step("round 2: double-click on the computer's turn")
+            x.click(count=2, delay_ms=50)
+            screen.close_refusal("Mauvaise entrée")
+            continue
+        if clicks_judged and round == 3:
+            step("round 3: two slow clicks")
+            x.click(*entree)
+            time.sleep(0.7)
+            x.click()
+            no_refusal("round 3")
+            continue
+        step(f"round {round}: the player's move")
+        screen.entree_player()
+        no_refusal(f"round {round}: the player's move")
+        step(f"round {round}: the computer's move")
+        screen.entree_computer()
+        no_refusal(f"round {round}: the computer's move")
+
+    step("Suite ou FIN")
+    if not screen.click_main("Encore"):
+        # Off the screen: by the keyboard. It comes last in tab order, so just before the first box.
+        if not screen.click_main("identite"):
+            fail("neither Suite ou FIN nor the box before it is on the screen")
+        x.press("shift+Tab space")
+    dialog = x.wait_for_window(DIALOG)
+    x.wait_until_gone(MAIN)
+    at = screen.check_place("the replay dialog", dialog, "Rejouer", screen.slack)
+
+    step("NON")
+    left, top, width, height = places.control("Rejouer", "non")
+    x.click(at[0] + screen.px(left) + screen.px(width) // 2, at[1] + screen.px(top) + screen.px(height) // 2)
+    game.expect_end(0, 10)
+    print(f"PASS: {size} at scale {scale}, {manager}: every window inside the screen, one game to its end")
