@@ -21,7 +21,8 @@ COMPUTER_PROMPT = f"{NAME}, clique sur le bouton pour faire jouer l'ordinateur >
 # The key of Orca's "where am I", which reads the focused control and its description.
 WHERE_AM_I = "KP_Enter"
 
-# How a move is told: who took how many, then how many are left, the word plural only above 2.
+# How a move is told: who took how many (the word plural from 2 on), then how many are left (plural only
+# above 2).
 TAKEN = {
     ("player", 1): f"{NAME}, tu viens d'enlever  1  allumette",
     ("player", 2): f"{NAME}, tu viens d'enlever  2  allumettes",
