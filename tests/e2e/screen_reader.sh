@@ -13,7 +13,7 @@ qt_version=${2:?usage: screen_reader.sh PATH_OF_THE_PROGRAM QT_VERSION}
 [ -x "$program" ] || { echo "FAIL: $program is not an executable program" >&2; exit 2; }
 
 source "$(dirname "$0")/harness.sh"
-for tool in Xvfb openbox orca dbus-daemon script flock pgrep python3; do
+for tool in Xvfb openbox orca dbus-daemon script flock pgrep; do
     command -v "$tool" >/dev/null || die "FAIL: $tool is missing; ./scripts/test installs it"
 done
 start_xvfb 1280x1024x24 skip

@@ -11,7 +11,8 @@ import os
 import re
 
 import orca
-from scenarios._pending import Failure, Program, press, step, wait_for_window
+import x
+from program import Program, fail, step
 
 NAME = "Lucas"
 WINDOW = "Stratégie mathématique"
@@ -117,7 +118,7 @@ class Listener:
 
     def fail(self, reason):
         said = self.speech.since(self.mark).split("\n")[-40:]
-        raise Failure(reason + "\n--- what Orca said since the step began:\n" + "\n".join(said))
+        fail(reason + "\n--- what Orca said since the step began:\n" + "\n".join(said))
 
     def begin(self, name):
         for text in self.once:
@@ -154,6 +155,9 @@ def run(args):
     listener = Listener(log)
     program = None
 
+    def press(keys):
+        x.press(keys, delay_ms=150)
+
     def play(row):
         nonlocal program
         listener.begin(row.name)
@@ -162,7 +166,7 @@ def run(args):
         else:
             press(row.keys)
         if row.window:
-            wait_for_window(WINDOW, 15)
+            x.wait_for_window(WINDOW, 15)
         listener.hear(row.hear)
         if row.then:
             press(row.then)
@@ -195,14 +199,10 @@ def run(args):
             left = after
         listener.hear(game.last)
 
-    try:
-        for row in TABLE:
-            if isinstance(row, Moves):
-                play_moves(row)
-            else:
-                play(row)
-        listener.begin("done")
-    finally:
-        if program:
-            program.stop()
+    for row in TABLE:
+        if isinstance(row, Moves):
+            play_moves(row)
+        else:
+            play(row)
+    listener.begin("done")
     print("PASS: Orca said every prompt, move, count and end text of both games")
