@@ -5,10 +5,11 @@ frame and pixels, and keys, text and clicks sent through XTest."""
 
 import hashlib
 import re
+import select
 import time
 
 from Xlib import X, XK, Xatom, display as xdisplay, error, protocol
-from Xlib.ext import xtest
+from Xlib.ext import damage, xtest
 
 from program import fail, wait_until
 
@@ -320,3 +321,41 @@ def managed(window, seconds=10):
         return clients is not None and window.id in clients.value
     if not wait_until(listed, seconds):
         fail(f"the window manager did not take window {window.id:#x} in")
+
+
+def click_to_paint(x, y, area, seconds=60):
+    """Clicks at (x, y) and returns the milliseconds from the button's release to the first drawing
+    that touches AREA (left, top, width, height on the screen), or None after SECONDS. The X server
+    reports the drawing itself (DAMAGE on the root window): nothing in the program is needed."""
+    d = connect()
+    if not d.has_extension("DAMAGE"):
+        fail("the X server has no DAMAGE extension")
+    d.damage_query_version()
+    watch = root().damage_create(damage.DamageReportRawRectangles)
+    left, top, width, height = area
+    try:
+        move(x, y)
+        xtest.fake_input(d, X.ButtonPress, 1)
+        xtest.fake_input(d, X.ButtonRelease, 1)
+        # A round trip: once it is answered, the server has delivered the release.
+        d.get_input_focus()
+        released = time.monotonic()
+        # Drawing reported before the release (the pressed button, a caret) is not the click's effect.
+        while d.pending_events():
+            d.next_event()
+        deadline = released + seconds
+        while time.monotonic() < deadline:
+            while d.pending_events():
+                event = d.next_event()
+                if event.type & 0x7F != d.extension_event.DamageNotify:
+                    continue
+                a = event.area
+                if a.x < left + width and left < a.x + a.width and a.y < top + height and top < a.y + a.height:
+                    return (time.monotonic() - released) * 1000
+            select.select([d], [], [], max(0, deadline - time.monotonic()))
+        return None
+    finally:
+        d.damage_destroy(watch)
+        d.sync()
+        while d.pending_events():
+            d.next_event()
