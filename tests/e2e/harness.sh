@@ -283,39 +283,3 @@ click_control() {
     at=$(control_on_screen "$1" "$2") || exit 1
     timeout 10 xdotool mousemove $at click 1
 }
-
-# The checksum of a window once it has finished drawing: two readings a moment apart that agree. The
-# test sets `checksum` to its window_checksum program. Usage: settled_pixels ID
-settled_pixels() {
-    local before after _
-    before=$("$checksum" "$1")
-    for _ in $(seq 30); do
-        sleep 0.2
-        after=$("$checksum" "$1")
-        [ "$after" = "$before" ] && break
-        before=$after
-    done
-    printf '%s' "$after"
-}
-
-# A window's client area on the screen and its frame, in screen pixels, into x y w h and the frame's
-# left right top bottom. Read until two readings 0.2 s apart agree, since the program may place a window
-# once more when the window manager has framed it. Usage: framed_geometry ID
-x=0 y=0 w=0 h=0 left=0 right=0 top=0 bottom=0
-framed_geometry() {
-    local id=$1 previous="" now extents
-    for _ in $(seq 25); do
-        now=$(xwininfo -id "$id" |
-            awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2}
-                 END{print x, y, w, h}')
-        extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ',')
-        now="$now ${extents:-0 0 0 0}"
-        if [ "$now" = "$previous" ]; then
-            read -r x y w h left right top bottom <<<"$now"
-            return
-        fi
-        previous=$now
-        sleep 0.2
-    done
-    die "window $id kept moving: $now"
-}

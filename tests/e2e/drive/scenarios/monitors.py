@@ -1,0 +1,137 @@
+# SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The real program on Xorg's dummy driver, where screens change as Xvfb's cannot:
+- resolution: the screen goes from 1280x1024 to 800x600 with the game open, and back. The main window,
+  which no longer fits, is moved by the least distance back inside; back at 1280x1024 it still fits and
+  stays where it is.
+- panel: monitors of 1024x768 and 1280x1024 side by side, and a panel (a dock reserving its strip with
+  _NET_WM_STRUT_PARTIAL) along the foot of the left one: the main window, a refusal box and the replay
+  dialog all keep off the panel, under the window manager.
+Skipped where the dummy driver gives no second monitor. Arguments: the program, resolution|panel,
+none|openbox (which the test's script has started) and the design_places program."""
+
+import subprocess
+import time
+
+import places
+import x
+from program import Program, Skip, fail, step, wait_until
+
+MAIN = "Stratégie mathématique"
+PANEL_TOP = 518
+
+
+def xrandr(*args):
+    done = subprocess.run(["xrandr", *args], capture_output=True, text=True, check=False)
+    if done.returncode != 0:
+        fail(f"xrandr {' '.join(args)}: {done.stderr.strip()}")
+    return done.stdout
+
+
+def frame_ends(reading):
+    """(right, bottom): where the frame of the window read ends on the screen."""
+    left, top, width, height, _, right, _, bottom = reading
+    return left + width + right, top + height + bottom
+
+
+def inside(what, window, right, bottom):
+    """The window's frame lies within (0, 0)-(RIGHT, BOTTOM). Returns its reading."""
+    reading = x.framed_place(window)
+    left, top, _, _, frame_left, _, frame_top, _ = reading
+    start = (left - frame_left, top - frame_top)
+    end = frame_ends(reading)
+    if start[0] < 0 or start[1] < 0 or end[0] > right or end[1] > bottom:
+        fail(f"{what} lies at {start[0]},{start[1]} to {end[0]},{end[1]}, not within 0,0 to {right},{bottom}")
+    return reading
+
+
+def click(at, form, control):
+    """Clicks the control, its window's client area at AT (x, y)."""
+    places.click_control(form, control, at=tuple(at[:2]))
+    time.sleep(0.3)
+
+
+def resolution(path):
+    step("the main window at 1280x1024")
+    game = Program(path)
+    main = x.wait_for_window(MAIN, 20)
+    at = x.framed_place(main)[:2]
+    wanted = places.window("Tavrine")[:2]
+    if at != wanted:
+        fail(f"the main window opened at {at[0]},{at[1]}, not at its place {wanted[0]},{wanted[1]}")
+
+    step("the screen down to 800x600")
+    xrandr("--output", "DUMMY0", "--mode", "800x600")
+    wait_until(lambda: all(e <= s for e, s in zip(frame_ends(x.place(main) + x.frame(main)), (800, 600))), 5,
+               every=0.1)
+    # The least move: its frame against the right and bottom edges it crossed.
+    reading = inside("the main window", main, 800, 600)
+    if frame_ends(reading) != (800, 600):
+        fail("the main window was moved farther than it had to: its frame ends at %d,%d" % frame_ends(reading))
+    moved = reading[:2]
+
+    step("the screen back to 1280x1024")
+    xrandr("--output", "DUMMY0", "--mode", "1280x1024")
+    # A window that still fits must not move: watched for a while, since nothing tells that the
+    # program has had its say.
+    if wait_until(lambda: x.framed_place(main)[:2] != moved, 1.5, every=0.1):
+        at = x.framed_place(main)[:2]
+        fail(f"the main window, which still fits, moved from {moved[0]},{moved[1]} to {at[0]},{at[1]}")
+
+    step("Ctrl+Q")
+    x.focus(main)
+    x.press("ctrl+q")
+    game.expect_end(0, 10)
+
+
+def panel(path, manager):
+    step("two monitors")
+    xrandr("--addmode", "DUMMY1", "1280x1024")
+    xrandr("--output", "DUMMY0", "--mode", "1024x768", "--pos", "0x0",
+           "--output", "DUMMY1", "--mode", "1280x1024", "--pos", "1024x0")
+    if xrandr("--listmonitors").splitlines()[:1] != ["Monitors: 2"]:
+        raise Skip("the dummy driver gave no second monitor")
+    step("the panel")
+    dock = x.dock(0, PANEL_TOP, 1024, 250)
+    if manager != "none":
+        x.managed(dock)
+
+    step("the main window")
+    game = Program(path)
+    main = x.wait_for_window(MAIN, 20)
+    at = inside("the main window", main, 1024, PANEL_TOP)
+
+    step("a refusal box")
+    click(at, "Tavrine", "Envoi")
+    click(at, "Tavrine", "toi")
+    x.type_text("3", delay_ms=30)
+    click(at, "Tavrine", "Entree")
+    box = x.wait_for_window("^Erreur$")
+    inside("the refusal box", box, 1024, PANEL_TOP)
+    x.focus(box)
+    x.press("Return")
+    x.wait_until_gone("^Erreur$")
+
+    step("the game to its end")
+    x.focus(main)
+    x.press("ctrl+a")
+    for _ in range(5):
+        x.type_text("1", delay_ms=30)
+        click(at, "Tavrine", "Entree")
+        click(at, "Tavrine", "Entree")
+    step("the replay dialog")
+    click(at, "Tavrine", "Encore")
+    dialog = x.wait_for_window("Rejouer une partie")
+    click(inside("the replay dialog", dialog, 1024, PANEL_TOP), "Rejouer", "non")
+    game.expect_end(0, 10)
+
+
+def run(args):
+    path, what, manager, design_places = args
+    places.load(design_places)
+    if what == "resolution":
+        resolution(path)
+        print(f"PASS: moved by the least distance into 800x600, left there back at 1280x1024 ({manager})")
+    else:
+        panel(path, manager)
+        print(f"PASS: two monitors with a panel on the left one ({manager}): every window and box off the panel")
