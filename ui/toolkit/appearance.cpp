@@ -20,9 +20,24 @@ QColor colourOf(Rgb rgb) {
     return QColor(rgb.r, rgb.g, rgb.b);
 }
 
+// x to the power 2.4, for x in (0, 1]: x squared times the fifth root of x squared, the root by Newton's
+// method from above. libm's pow would bring some 200 KiB of its code and tables into memory at start,
+// for three colours.
+double power2point4(double x) {
+    const double square = x * x;
+    double root = 1;
+    for (;;) {
+        const double fourth = root * root * root * root;
+        const double next = root - (fourth * root - square) / (5 * fourth);
+        if (!(next < root)) break;
+        root = next;
+    }
+    return square * root;
+}
+
 // Relative luminance and contrast ratio as WCAG 2 defines them.
 double luminance(const QColor& colour) {
-    auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : power2point4((c + 0.055) / 1.055); };
     return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
            0.0722 * linear(colour.blueF());
 }

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
@@ -239,6 +240,13 @@ void Form::showForm() {
     show();
     raise();
     activateWindow();
+}
+
+void Form::hideForm() {
+    hide();
+    // The window's backing store, a shared memory segment of its size with the X server, waits emptied:
+    // the next paint after the window is shown gives it back its size.
+    if (QBackingStore* store = backingStore()) store->resize(QSize(0, 0));
 }
 
 void Form::unload() {

@@ -31,7 +31,8 @@ class Form : public QWidget {
 
     // Shows the window at its place and gives it the keyboard (no window manager does that under Xvfb).
     void showForm();
-    void hideForm() { hide(); }
+    // Hides the window; its pixels are let go until it is shown again.
+    void hideForm();
     // Closes the window; it is destroyed once the current event has been handled.
     void unload();
     bool loaded() const { return loaded_; }
