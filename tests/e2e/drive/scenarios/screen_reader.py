@@ -97,11 +97,12 @@ TABLE = [
     # The focus is on the first match picture now; one step back reaches the turn button.
     Step("Shift+Tab to the turn button", "shift+Tab", ["Clique ici pour que l'ordinateur joue"]),
     # The player leaves 11, 8, 5 and 2, and wins.
-    Moves([("computer", (12, 13)), ("player", 11), ("computer", (9, 10)), ("player", 8),
-           ("computer", (6, 7)), ("player", 5), ("computer", (3, 4)), ("player", 2), ("computer", 1),
+    Moves([("computer", (13, 12)), ("player", 11), ("computer", (10, 9)), ("player", 8),
+           ("computer", (7, 6)), ("player", 5), ("computer", (4, 3)), ("player", 2), ("computer", 1),
            ("player", 0)],
-          last=[f"Moi, {NAME}, j'ai enlevé la dernière allumette !", f"Félicitations {NAME}, tu m'as vaincu !",
-                f"Euréka, moi {NAME}, j'ai gagné !", "Suite ou FIN"]),
+          last=[f"Moi, {NAME}, j'ai enlevé la dernière allumette !",
+                f"Félicitations {NAME}, tu m'as vaincu !", f"Euréka, moi {NAME}, j'ai gagné !",
+                "Suite ou FIN"]),
     *ending(),
     Step("NON", "Tab space", ends=True),
 ]
@@ -180,10 +181,11 @@ def run(args):
                 take = left - after
                 play(Step(f"the player takes {take} of {left}", f"{take} Tab",
                           ["Clique ici pour confirmer ton nombre !"]))
+                name = f"the player's move: {take} of {left}"
                 if after == 0:
-                    play(Step(f"the player's move: {take} of {left}", "space"))
+                    play(Step(name, "space"))
                 else:
-                    play(Step(f"the player's move: {take} of {left}", "space" if announced else "space " + WHERE_AM_I,
+                    play(Step(name, "space" if announced else "space " + WHERE_AM_I,
                               [TAKEN[who, take], LEFT[after], COMPUTER_PROMPT]))
             else:
                 play(Step(f"the computer's move from {left}", "space"))
