@@ -25,12 +25,11 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libxcb1-dev
 # packages with dpkg-shlibdeps; lintian is Debian's checker of the result.
 PACKAGE_PACKAGES=(dpkg-dev file lintian)
 # And the ones its tests are built with (GoogleTest, which playing does not need), drive the real window
-# with (python3-xlib, the X client of the end-to-end driver; xprop, and xcb to close it as a window
-# manager does; xclip and python3 to make texts and paste them; openbox, a light window manager, to frame
-# the windows on screens of several sizes), and check the installed program, its package, its manual
-# page and the licensing with (reuse reads git to leave out what git ignores, such as the build folders;
-# git also lists the files for the format check).
-TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool x11-utils openbox libxcb1-dev desktop-file-utils appstream
+# with (python3-xlib, the X client of the end-to-end driver; xclip and python3 to make texts and paste
+# them; openbox, a light window manager, to frame the windows on screens of several sizes), and check the
+# installed program, its package, its manual page and the licensing with (reuse reads git to leave out
+# what git ignores, such as the build folders; git also lists the files for the format check).
+TEST_PACKAGES=(libgtest-dev xvfb xauth openbox desktop-file-utils appstream
     "${PACKAGE_PACKAGES[@]}" reuse git man-db xclip python3 python3-xlib
     clang-format clang "$(clang_runtime_package)"  # the format check; the fuzz target, built with clang and its libFuzzer
     orca at-spi2-core dbus-daemon openbox  # the screen reader, its bus, and a window manager to drive it under

@@ -1,13 +1,14 @@
 # SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Sourced by the end-to-end tests. `step` says what the test is doing, and is told when it fails, with the
-# program's output ($work/output); `work` is a scratch folder; at exit every process in orca_pids,
-# helper_pid, program_pid, bus_pid and xvfb_pid is ended and the scratch folder removed.
+# Sourced by the end-to-end tests, which start here the servers they need and then run their scenario
+# with `drive`. `step` says what the test is doing, and is told when it fails; `work` is a scratch folder;
+# at exit every process in orca_pids, helper_pid, bus_pid and xvfb_pid is ended and the scratch folder
+# removed.
 set -euo pipefail
 
 step="starting Xvfb"
-xvfb_pid="" program_pid="" helper_pid="" bus_pid="" orca_pids="" orca_log=""
+xvfb_pid="" helper_pid="" bus_pid="" orca_pids="" orca_log=""
 work=$(mktemp -d)
 
 finish() {
@@ -23,12 +24,11 @@ finish() {
         done
         kill -KILL "$pid" 2>/dev/null || true
     done
-    for pid in $helper_pid $program_pid $bus_pid $xvfb_pid; do
+    for pid in $helper_pid $bus_pid $xvfb_pid; do
         kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
     done
     if [ "$status" -ne 0 ] && [ "$status" -ne 77 ] && [ -n "$step" ]; then
         echo "FAIL at step: $step" >&2
-        [ -s "$work/output" ] && { echo "--- the program's output:" >&2; head -c 4000 "$work/output" >&2; }
     fi
     [ -n "${SCREEN_READER_LOG:-}" ] && [ -n "$orca_log" ] && cp "$orca_log" "$SCREEN_READER_LOG"
     rm -rf "$work"
@@ -192,94 +192,4 @@ drive() {
     local status=0
     PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 -B "$(dirname "${BASH_SOURCE[0]}")/drive" "$@" || status=$?
     exit "$status"
-}
-
-# Starts the program, its output in $work/output, and waits for its main window.
-start_program() {
-    step="starting the program"
-    "$1" >"$work/output" 2>&1 &
-    program_pid=$!
-    timeout 20 xdotool search --sync --onlyvisible --name "Stratégie mathématique" >/dev/null ||
-        die "no main window"
-}
-
-# Waits for a shown window whose title matches, SECONDS at most (10); prints its id. Searched again and
-# again rather than with --sync: xdotool gives up on an X error when a window goes while it looks.
-wait_for_window() {
-    local found="" tries=$((${2:-10} * 20))
-    for _ in $(seq "$tries"); do
-        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null) && [ -n "$found" ] && break
-        found=""
-        sleep 0.05
-    done
-    [ -n "$found" ] || die "no window titled like \"$1\" appeared"
-    echo "${found%%$'\n'*}"
-}
-
-wait_until_gone() {
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    die "the window titled like \"$1\" did not go away"
-}
-
-# Waits up to SECONDS for the program to end, and fails unless it ends with STATUS.
-# Usage: expect_program_end STATUS SECONDS
-expect_program_end() {
-    step="waiting for the program to end"
-    for _ in $(seq $(($2 * 10))); do
-        kill -0 "$program_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$program_pid" 2>/dev/null && die "the program still runs after $2 s"
-    local status=0
-    wait "$program_pid" || status=$?
-    program_pid=""
-    [ "$status" -eq "$1" ] || die "the program ended with status $status, not $1"
-}
-
-# Where the design puts the windows and their controls, in pixels, so that a test reaches a control by
-# its window and name: the design_places program prints it, and load_places PROGRAM keeps it.
-load_places() {
-    "$1" >"$work/places" && [ -s "$work/places" ] || die "$1 did not print the design's places"
-}
-
-# Usage: window_place WINDOW: "left top width height" of its client area on the screen.
-window_place() {
-    awk -v window="$1" 'NF == 5 && $1 == window { print $2, $3, $4, $5; found = 1 } END { exit !found }' \
-        "$work/places" || die "the design has no window $1"
-}
-
-# Usage: control_place WINDOW CONTROL: "left top width height" inside the window's client area.
-control_place() {
-    awk -v window="$1" -v control="$2" \
-        'NF == 6 && $1 == window && $2 == control { print $3, $4, $5, $6; found = 1 } END { exit !found }' \
-        "$work/places" || die "the design has no control $2 in $1"
-}
-
-# Usage: control_centre WINDOW CONTROL: "x y" of the control's middle inside the window's client area.
-control_centre() {
-    local place
-    place=$(control_place "$1" "$2") || exit 1
-    set -- $place
-    echo $(($1 + $3 / 2)) $(($2 + $4 / 2))
-}
-
-# Usage: control_on_screen WINDOW CONTROL: "x y" of the control's middle on the screen, its window at the
-# place the design gives it (as with no window manager on a screen where it fits).
-control_on_screen() {
-    local window centre
-    window=$(window_place "$1") || exit 1
-    centre=$(control_centre "$1" "$2") || exit 1
-    set -- $window $centre
-    echo $(($1 + $5)) $(($2 + $6))
-}
-
-# Usage: click_control WINDOW CONTROL: moves the pointer to the control's middle and clicks it. No
-# --sync: xdotool waits forever when the pointer is already there, and XTest keeps the order anyway.
-click_control() {
-    local at
-    at=$(control_on_screen "$1" "$2") || exit 1
-    timeout 10 xdotool mousemove $at click 1
 }

@@ -4,7 +4,7 @@
 
 # The installed program starts and stays up until it is ended.
 #   starts.sh ... offscreen         ended by SIGTERM, as a session ends it
-#   starts.sh ... x11 CLOSER        under Xvfb: its window's WM_CLASS is the desktop entry's
+#   starts.sh ... x11               under Xvfb: its window's WM_CLASS is the desktop entry's
 #                                    StartupWMClass, and closing the window ends it with status 0
 source "$(dirname "$0")/common.sh"
 mode=$1
@@ -43,21 +43,12 @@ offscreen)
     [ "$status" -eq 143 ] || fail "ended with status $status, not by SIGTERM"
     ;;
 x11)
-    closer=$1
     [ -n "${DISPLAY:-}" ] || fail "run under xvfb-run"
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-    start
-    window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$pid" | head -1) ||
-        { cat "$SCRATCH/out" >&2; fail "no window within 10 s"; }
-    sleep 2
-    kill -0 "$pid" 2>/dev/null || fail "ended by itself"
-    wm_class=$(xprop -id "$window" WM_CLASS)
     startup_class=$(desktop_value "$prefix/share/applications/$APP_ID.desktop" StartupWMClass)
-    [ "$wm_class" = "WM_CLASS(STRING) = \"$startup_class\", \"$startup_class\"" ] ||
-        fail "$wm_class does not match StartupWMClass=$startup_class"
-    "$closer" "$window" || fail "could not ask the window to close"
-    wait_end 5
-    [ "$status" -eq 0 ] || { cat "$SCRATCH/out" >&2; fail "ended with status $status after its window closed"; }
+    # The end-to-end driver opens it, reads its window and closes it.
+    PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 -B "$SOURCE/tests/e2e/drive" installed_window "$program" \
+        "$startup_class"
     ;;
 *) fail "mode offscreen or x11" ;;
 esac

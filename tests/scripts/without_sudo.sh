@@ -20,8 +20,8 @@ trap 'rm -rf "$scratch"' EXIT
 # The scripts alone, where the unprivileged user can read them.
 mkdir -p "$scratch/project" "$scratch/dpkg"
 cp -r "$source_dir/scripts" "$scratch/project/"
-# g++ is needed to play; xdotool only to test.
-awk -v RS= -v ORS='\n\n' '!/^Package: (g\+\+|xdotool)\n/' /var/lib/dpkg/status >"$scratch/dpkg/status"
+# g++ is needed to play; python3-xlib only to test.
+awk -v RS= -v ORS='\n\n' '!/^Package: (g\+\+|python3-xlib)\n/' /var/lib/dpkg/status >"$scratch/dpkg/status"
 chmod -R a+rX "$scratch"
 
 as_user() {
@@ -52,7 +52,7 @@ while read -r command missing; do
     [ -e "$scratch/build" ] && fail "went on and made the build folder"
 done <<'ROWS'
 play g++
-test g++ xdotool
+test g++ python3-xlib
 ROWS
 [ "$failures" -eq 0 ] || exit 1
 echo "both commands named what is missing and stopped"

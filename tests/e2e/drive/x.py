@@ -361,3 +361,17 @@ def click_to_paint(x, y, area, seconds=60):
         d.sync()
         while d.pending_events():
             d.next_event()
+
+
+def wm_class(window):
+    """The window's WM_CLASS, (instance, class), or None."""
+    return window.get_wm_class()
+
+
+def close(window):
+    """Asks the window to close as a window manager's close button does: a WM_DELETE_WINDOW message."""
+    d = connect()
+    message = protocol.event.ClientMessage(window=window, client_type=_atom("WM_PROTOCOLS"),
+                                           data=(32, [_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
+    window.send_event(message, event_mask=X.NoEventMask)
+    d.sync()
