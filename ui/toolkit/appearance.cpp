@@ -12,6 +12,8 @@
 #include <cmath>
 #include <map>
 
+#include "assets/pixel_icons.h"
+
 namespace toolkit {
 
 namespace {
@@ -234,7 +236,11 @@ QIcon iconFrom(const std::vector<std::string>& files) {
     auto found = icons.find(files);
     if (found != icons.end()) return found->second;
     QIcon icon;
-    for (const auto& file : files) icon.addPixmap(QPixmap::fromImage(decoded(QString::fromStdString(file))));
+    for (const auto& file : files) {
+        QImage image = assets::pixelIcon(file);
+        if (image.isNull()) image = decoded(QString::fromStdString(file));
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icons.emplace(files, icon).first->second;
 }
 
