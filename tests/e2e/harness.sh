@@ -52,21 +52,27 @@ skip() {
 # display itself and tells its number once it accepts clients, so tests started side by side never share
 # one. Exports DISPLAY. Usage: start_xvfb GEOMETRY [skip], skip to skip the test where Xvfb cannot start.
 start_xvfb() {
-    local number=""
     # Made before Xvfb starts, so that reading it cannot come before the background shell has opened it.
     : >"$work/display"
     Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
     xvfb_pid=$!
+    if ! use_display; then
+        [ "${2:-}" = skip ] && skip "no X server could be started"
+        die "Xvfb did not start"
+    fi
+}
+
+# Waits up to ten seconds for the X server just started (xvfb_pid) to write its display number into
+# $work/display, and exports DISPLAY; fails when the server ends first or does not tell it.
+use_display() {
+    local number=""
     for _ in $(seq 200); do
         number=$(cat "$work/display")
         [ -n "$number" ] && break
         kill -0 "$xvfb_pid" 2>/dev/null || break
         sleep 0.05
     done
-    if [ -z "$number" ]; then
-        [ "${2:-}" = skip ] && skip "no X server could be started"
-        die "Xvfb did not start"
-    fi
+    [ -n "$number" ] || return 1
     export DISPLAY=":$number"
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 }
@@ -86,21 +92,12 @@ start_xorg_dummy() {
         'EndSection' 'Section "Screen"' '    Identifier "screen"' '    Device "card"' '    Monitor "monitor"' \
         '    DefaultDepth 24' '    SubSection "Display"' '        Depth 24' '        Modes "1280x1024"' \
         '        Virtual 2560 1024' '    EndSubSection' 'EndSection' >"$work/xorg.conf"
-    local number=""
     : >"$work/display"
     Xorg -noreset -nolisten tcp -displayfd 3 -config "$work/xorg.conf" -configdir "$work/xorg.conf.d" \
         -logfile "$work/xorg.log" 3>"$work/display" >/dev/null 2>&1 &
     xvfb_pid=$!
-    for _ in $(seq 200); do
-        number=$(cat "$work/display")
-        [ -n "$number" ] && break
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.05
-    done
-    [ -n "$number" ] ||
+    use_display ||
         skip "Xorg with the dummy driver did not start here: $(grep -m1 '(EE)' "$work/xorg.log" 2>/dev/null)"
-    export DISPLAY=":$number"
-    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 }
 
 # Starts openbox, a light window manager, on the display, and waits until it manages windows: those
