@@ -134,6 +134,24 @@ def framed_place(window):
     return settled(lambda: place(window) + frame(window), f"window {window.id:#x}")
 
 
+def resting(window, judge, seconds=10, held=0.5):
+    """(reading, None) once the window's place(window) + frame(window) is one that JUDGE (which gives
+    the reason a reading is wrong, or None) finds right and has stayed so for HELD seconds; else, after
+    SECONDS, (the last reading, its reason). A window may be placed more than once (the program places
+    it again once the window manager has framed it), so one reading, or two that agree, is not enough."""
+    last = {"reading": None, "since": 0.0, "reason": "it was never read"}
+
+    def rests():
+        reading = place(window) + frame(window)
+        now = time.monotonic()
+        if reading != last["reading"]:
+            last.update(reading=reading, since=now, reason=judge(reading))
+        return last["reason"] is None and now - last["since"] >= held
+
+    wait_until(rests, seconds, every=0.1)
+    return last["reading"], last["reason"]
+
+
 def pixels(window):
     """(width, height, data): what the window shows, 4 bytes a pixel on a 24-bit screen."""
     geometry = window.get_geometry()

@@ -35,13 +35,18 @@ def frame_ends(reading):
 
 
 def inside(what, window, right, bottom):
-    """The window's frame lies within (0, 0)-(RIGHT, BOTTOM). Returns its reading."""
-    reading = x.framed_place(window)
-    left, top, _, _, frame_left, _, frame_top, _ = reading
-    start = (left - frame_left, top - frame_top)
-    end = frame_ends(reading)
-    if start[0] < 0 or start[1] < 0 or end[0] > right or end[1] > bottom:
-        fail(f"{what} lies at {start[0]},{start[1]} to {end[0]},{end[1]}, not within 0,0 to {right},{bottom}")
+    """Waits until the window's frame lies within (0, 0)-(RIGHT, BOTTOM) and stays there; fails after
+    10 s. Returns its reading."""
+    def judge(reading):
+        left, top, _, _, frame_left, _, frame_top, _ = reading
+        start, end = (left - frame_left, top - frame_top), frame_ends(reading)
+        if start[0] < 0 or start[1] < 0 or end[0] > right or end[1] > bottom:
+            return f"lies at {start[0]},{start[1]} to {end[0]},{end[1]}, not within 0,0 to {right},{bottom}"
+        return None
+
+    reading, reason = x.resting(window, judge)
+    if reason:
+        fail(f"{what} {reason}")
     return reading
 
 
@@ -62,8 +67,6 @@ def resolution(path):
 
     step("the screen down to 800x600")
     xrandr("--output", "DUMMY0", "--mode", "800x600")
-    wait_until(lambda: all(e <= s for e, s in zip(frame_ends(x.place(main) + x.frame(main)), (800, 600))), 5,
-               every=0.1)
     # The least move: its frame against the right and bottom edges it crossed.
     reading = inside("the main window", main, 800, 600)
     if frame_ends(reading) != (800, 600):

@@ -77,21 +77,12 @@ class Screen:
         return None
 
     def check_place(self, what, window, name, slack):
-        """Waits until the window rests where it must be: the program places a window once more when
-        the window manager has framed it, so one reading is not enough. Passes once the same right
-        reading has held for half a second; fails with the last reason after 10 s. Returns the reading."""
-        last = {"reading": None, "since": 0.0, "reason": "it was never read"}
-
-        def rests():
-            reading = x.place(window) + x.frame(window)
-            now = time.monotonic()
-            if reading != last["reading"]:
-                last.update(reading=reading, since=now, reason=self.judged(reading, name, slack))
-            return last["reason"] is None and now - last["since"] >= 0.5
-
-        if not wait_until(rests, 10, every=0.1):
-            fail(f"{what}: {last['reason']}")
-        return last["reading"]
+        """Waits until the window rests where it must be; fails with the last reason after 10 s.
+        Returns its reading."""
+        reading, reason = x.resting(window, lambda r: self.judged(r, name, slack))
+        if reason:
+            fail(f"{what}: {reason}")
+        return reading
 
     def click_main(self, control, count=1, delay_ms=0):
         """Clicks the middle of the part of a control of the main window that is on the screen; False
