@@ -194,15 +194,13 @@ def move(x, y):
     _flush(0)
 
 
-def click(x=None, y=None, count=1, delay_ms=0, button=1, held_ms=0):
-    """COUNT clicks at (x, y) (where the pointer is when not given), DELAY_MS apart, the button held
-    down HELD_MS each time."""
+def click(x=None, y=None, count=1, delay_ms=0, button=1):
+    """COUNT clicks at (x, y) (where the pointer is when not given), DELAY_MS apart."""
     if x is not None:
         move(x, y)
     d = connect()
     for n in range(count):
         xtest.fake_input(d, X.ButtonPress, button)
-        _flush(held_ms)
         xtest.fake_input(d, X.ButtonRelease, button)
         _flush(delay_ms if n < count - 1 else 0)
 

@@ -100,9 +100,10 @@ def run(args):
         give_keyboard_away(main, sink)
         loaded = x.settled_checksum(main)
         step(f"{name}: Validation")
-        # Held a moment, as a person clicks: pressed and released at once on the inactive window, the
-        # click was lost here once another window had come and gone under openbox.
-        x.click(*places.on_screen("Tavrine", "Envoi", at=main), held_ms=12)
+        places.click_control("Tavrine", "Envoi", at=main)
+        # The pointer stays on the button a moment, as a person's does: taken away at once under load,
+        # the click was now and then lost (the check below tells when it is).
+        time.sleep(0.2)
         x.move(*AWAY)
         time.sleep(0.5)
         give_keyboard_away(main, sink)
