@@ -20,6 +20,15 @@ REFUSALS = "^(Erreur|Mauvaise entrée)$"
 
 game = None
 
+# The four games: with the refusal boxes on the way or not, the clicks on "Suite ou FIN", then the burst on
+# the dialog, as the button and how many clicks, or Space twice on the focused OUI (no clicks). NON ends.
+GAMES = [
+    (1, True, 2, "oui", 2),
+    (2, False, 3, "oui", 0),
+    (3, False, 2, "oui", 3),
+    (4, False, 2, "non", 2),
+]
+
 
 def burst_click(window, count, form, control):
     """COUNT clicks one millisecond apart on a control of the shown window."""
@@ -123,34 +132,20 @@ def run(args):
     game = Program(path)
     x.wait_for_window(MAIN, 20)
 
-    # Game 1 with both refusal boxes; OUI twice 1 ms apart.
-    play_to_the_end(1, refusals=True)
-    dialog = encore_burst(2)
-    step("two clicks on OUI")
-    burst_click(dialog, 2, "Rejouer", "oui")
-    expect_windows(1, 0)
-
-    # Game 2; Space twice on the focused OUI.
-    play_to_the_end(2)
-    dialog = encore_burst(3)
-    step("Space twice on OUI")
-    x.focus(dialog)
-    burst_space()
-    expect_windows(1, 0)
-
-    # Game 3; three clicks on OUI.
-    play_to_the_end(3)
-    dialog = encore_burst(2)
-    step("three clicks on OUI")
-    burst_click(dialog, 3, "Rejouer", "oui")
-    expect_windows(1, 0)
-
-    # Game 4, then NON twice.
-    play_to_the_end(4)
-    dialog = encore_burst(2)
-    step("two clicks on NON")
-    burst_click(dialog, 2, "Rejouer", "non")
-    game.expect_end(0, 10)
+    for number, refusals, encore_clicks, button, clicks in GAMES:
+        play_to_the_end(number, refusals)
+        dialog = encore_burst(encore_clicks)
+        if clicks:
+            step(f"{clicks} clicks on {button.upper()}")
+            burst_click(dialog, clicks, "Rejouer", button)
+        else:
+            step(f"Space twice on {button.upper()}")
+            x.focus(dialog)
+            burst_space()
+        if button == "non":
+            game.expect_end(0, 10)
+        else:
+            expect_windows(1, 0)
     if re.search("Sanitizer|runtime error", game.text()):
         fail("a sanitizer reported something")
     print("PASS: bursts on OUI, Suite ou FIN, NON and the refusal boxes' OK: one window at each step, status 0")
