@@ -32,7 +32,7 @@ PACKAGE_PACKAGES=(dpkg-dev file lintian)
 TEST_PACKAGES=(libgtest-dev xvfb xauth openbox desktop-file-utils appstream
     "${PACKAGE_PACKAGES[@]}" reuse git man-db xclip python3 python3-xlib
     clang-format clang "$(clang_runtime_package)"  # the format check; the fuzz target, built with clang and its libFuzzer
-    orca at-spi2-core dbus-daemon openbox  # the screen reader, its bus, and a window manager to drive it under
+    orca at-spi2-core dbus-daemon  # the screen reader and its bus (driven under openbox, above)
     qt6-wayland qt6-gtk-platformtheme qt6-qpa-plugins  # Qt plugins a desktop may have: they change nothing
     xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)  # Xorg without hardware, and xrandr: screens that change
 
