@@ -215,6 +215,26 @@ TEST(FormPlacement, ShownAgainItIsKeptOnTheScreenAgain) {
     EXPECT_TRUE(screenArea().contains(form.frameGeometry())) << form.frameGeometry().x();
 }
 
+// A window manager may move a window a moment after its first paint, or Qt hear of the frame only then:
+// the window is placed again.
+TEST(FormPlacement, MovedAwayRightAfterItsFirstPaintItIsPlacedAgain) {
+    toolkit::Form form(formAt(170, 357, 259, 100));
+    showAndSettle(form);
+    form.setGeometry(300, 40, 259, 100);
+    QTest::qWait(500);
+    EXPECT_EQ(form.geometry(), QRect(170, 357, 259, 100));
+}
+
+// Once it has rested at its place, the window is left to whoever moves it.
+TEST(FormPlacement, MovedOnceItHasRestedItStaysWhereItWasPut) {
+    toolkit::Form form(formAt(170, 357, 259, 100));
+    showAndSettle(form);
+    QTest::qWait(1000);
+    form.setGeometry(300, 40, 259, 100);
+    QTest::qWait(500);
+    EXPECT_EQ(form.geometry(), QRect(300, 40, 259, 100));
+}
+
 // The frame of the message box on screen, read from inside its modal loop, then the box closed.
 QRect messageBoxFrameOver(QWidget* window) {
     QRect seen;

@@ -5,8 +5,8 @@
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
@@ -56,46 +56,78 @@ QMargins& lastFrameSeen() {
     return frame;
 }
 
-void place(QWidget& window, const QRect& wanted, const QMargins& frame) {
+// True when the window had to be moved.
+bool place(QWidget& window, const QRect& wanted, const QMargins& frame) {
     const QScreen* screen = QGuiApplication::screenAt(wanted.topLeft());
     if (!screen) screen = QGuiApplication::primaryScreen();
     const QRect client =
         screen ? placedOn(wanted, frame, availableArea(*screen), screen->devicePixelRatio()) : wanted;
-    if (window.geometry() != client) window.setGeometry(client);
+    if (window.geometry() == client) return false;
+    window.setGeometry(client);
+    return true;
 }
 
-// Places the window again once it is first drawn, when its frame is known, then goes.
+// Places the window again once the window manager has framed it, when its frame is known. Under load Qt
+// may hear of the frame only after the first paint, and of the manager's own move later still: so from
+// the first paint the window is looked at a short while, left alone until it is seen framed, placed
+// with that frame, and let go once it has rested at its place. The moves are bounded, so as never to
+// fight the window manager nor anyone who drags the window.
 class PlaceWhenFramed final : public QObject {
   public:
-    PlaceWhenFramed(QWidget& window, const QRect& wanted) : QObject(&window), wanted_(wanted) {
+    PlaceWhenFramed(QWidget& window, const QRect& wanted)
+        : QObject(&window), window_(window), wanted_(wanted) {
         window.installEventFilter(this);
+        timer_.setInterval(checkEveryMs);
+        connect(&timer_, &QTimer::timeout, this, &PlaceWhenFramed::check);
     }
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !timer_.isActive()) {
+            timer_.start();
             // Queued, so that the window is not moved from inside its own paint.
-            QMetaObject::invokeMethod(
-                this,
-                [this, window = QPointer<QWidget>(static_cast<QWidget*>(watched))] {
-                    if (window && window->isVisible()) {
-                        const QMargins frame = frameOf(*window);
-                        if (!frame.isNull()) lastFrameSeen() = frame;
-                        place(*window, wanted_, frame);
-                    }
-                    deleteLater();
-                },
-                Qt::QueuedConnection);
-            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, &PlaceWhenFramed::check, Qt::QueuedConnection);
         } else if (event->type() == QEvent::Hide) {
-            watched->removeEventFilter(this);
-            deleteLater();
+            done();
         }
         return false;
     }
 
   private:
-    QRect wanted_;
+    static constexpr int checkEveryMs = 50;
+    static constexpr int checks = 80;       // 4 s: a bare X server never frames a window
+    static constexpr int restedChecks = 4;  // at its place, framed, that many checks running
+    static constexpr int moves = 3;
+
+    void check() {
+        if (finished_) return;
+        if (!window_.isVisible() || ++checked_ > checks) return done();
+        const QMargins frame = frameOf(window_);
+        if (frame.isNull()) return;  // not framed yet, or Qt has not heard of it yet
+        lastFrameSeen() = frame;
+        if (place(window_, wanted_, frame)) {
+            rested_ = 0;
+            if (++moved_ >= moves) done();
+        } else if (++rested_ >= restedChecks) {
+            done();
+        }
+    }
+
+    void done() {
+        if (finished_) return;
+        finished_ = true;
+        timer_.stop();
+        window_.removeEventFilter(this);
+        deleteLater();
+    }
+
+    QWidget& window_;
+    const QRect wanted_;
+    QTimer timer_{this};
+    int checked_ = 0;
+    int rested_ = 0;
+    int moved_ = 0;
+    bool finished_ = false;
 };
 
 // Keeps a shown window on the screens when they change, as at opening: moved by the least distance back
@@ -165,7 +197,7 @@ QRect centredOn(const QRect& around, const QSize& size) {
             size};
 }
 
-void placeOnScreen(QWidget& window, const QRect& wanted) {
+void placeOnScreen(QWidget& window, QRect wanted) {
     const QMargins known = frameOf(window);
     place(window, wanted, known.isNull() ? lastFrameSeen() : known);
     new PlaceWhenFramed(window, wanted);

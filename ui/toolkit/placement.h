@@ -30,8 +30,9 @@ QRect centredOn(const QRect& around, const QSize& size);
 // Places a window that is about to be shown, so that its client area is at `wanted` or kept inside the
 // available area of the screen holding that place (or of the primary screen). The frame is not known
 // before a window manager has framed the window: it is taken from the windows framed so far, and the
-// window is placed once more when it is first drawn, framed. Later, when the screens change, a window
+// window is placed once more when it has been framed. `wanted` is taken by value: a window's own
+// geometry() may be passed, which placing it changes. Later, when the screens change, a window
 // that no longer fits is moved by the least distance back inside; one that still fits stays.
-void placeOnScreen(QWidget& window, const QRect& wanted);
+void placeOnScreen(QWidget& window, QRect wanted);
 
 }  // namespace toolkit
