@@ -1,26 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <QApplication>
-
-#include "app/command_line.h"
-#include "app/display.h"
-#include "app/game_session.h"
-#include "game/random_source.h"
-#include "main_window/tavrine_design.h"
-#include "toolkit/services.h"
+#include "app/program.h"
 
 int main(int argc, char* argv[]) {
-    if (const auto answer = app::answerInsteadOfGame(argc, argv)) return app::printAnswer(*answer);
-    app::prepareDisplay("allumettes");
-    // Qt sees the program's name alone, so none of its options reaches the window.
-    int qtArgc = 1;
-    QApplication application(qtArgc, argv);
-    app::displayReached();
-    toolkit::prepareApplication(main_window::tavrineDesign().iconFiles);
-    // The desktop entry's name: Wayland's app id, so the desktop shows the window under its entry.
-    QGuiApplication::setDesktopFileName(QStringLiteral(ALLUMETTES_APP_ID));
-    app::GameSession session(game::programRandomSource(), toolkit::systemBeep());
-    session.start();
-    return application.exec();
+    return app::runProgram(argc, argv);
 }
