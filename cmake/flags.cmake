@@ -10,6 +10,13 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
   set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "Build type" FORCE)
 endif()
+# Line tables only (-g1) unless told: backtraces still name each function, file and line, and the game's
+# files compile in about three quarters of the time that full debug information takes. The Debian
+# package is built with it full, as Debian builds its packages, for its debug symbols' package.
+option(ALLUMETTES_FULL_DEBUG_INFO "Full debug information (-g) in RelWithDebInfo builds" OFF)
+if(NOT ALLUMETTES_FULL_DEBUG_INFO)
+  add_compile_options($<$<CONFIG:RelWithDebInfo>:-g1>)
+endif()
 
 option(ALLUMETTES_WERROR "Treat compiler warnings as errors" OFF)
 add_compile_options(-Wall -Wextra -Wpedantic)
