@@ -15,10 +15,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "desktop/placement.h"
 #include "main_window/tavrine_design.h"
 #include "replay_dialog/rejouer_design.h"
 #include "toolkit/design.h"
-#include "toolkit/placement.h"
+#include "toolkit/services.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ int main(int argc, char** argv) {
         return usage();
     }
 
-    const QRect placed = toolkit::placedOn(wanted, frame, area, scale);
+    const QRect placed = desktop::placedOn(wanted, frame, area, scale);
     std::printf("%d %d %d %d\n", toScreen(placed.x(), scale), toScreen(placed.y(), scale),
                 toScreen(placed.width(), scale), toScreen(placed.height(), scale));
     return std::fflush(stdout) == 0 ? 0 : 1;

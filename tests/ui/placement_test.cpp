@@ -5,7 +5,7 @@
 // enough to be wholly seen, or with their top-left corner kept in when they are larger than the screen.
 // The screen is a small one (640 x 480, see CMake), and offscreen windows have a frame of 2 pixels.
 
-#include "toolkit/placement.h"
+#include "desktop/placement.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +19,11 @@
 #include <ostream>
 #include <vector>
 
+#include "desktop/work_area.h"
 #include "support/case_name.h"
 #include "toolkit/design.h"
 #include "toolkit/form.h"
 #include "toolkit/services.h"
-#include "toolkit/work_area.h"
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QPoint& p, std::ostream* os) {
@@ -105,7 +105,7 @@ class KeptInside : public ::testing::TestWithParam<KeptCase> {};
 
 TEST_P(KeptInside, MovesOnlyAsFarAsTheScreenRequires) {
     const KeptCase& c = GetParam();
-    EXPECT_EQ(toolkit::keptInside(c.client, c.frame, c.area), c.expected);
+    EXPECT_EQ(desktop::keptInside(c.client, c.frame, c.area), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KeptInside, ::testing::ValuesIn(keptCases), test_support::caseName<KeptCase>);
@@ -113,14 +113,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeptInside, ::testing::ValuesIn(keptCases), test
 // Monitors of 1024 x 768 and 1280 x 1024 side by side, on a desktop of 2304 x 1024.
 struct StrutCase {
     const char* name;
-    std::vector<toolkit::Strut> struts;
+    std::vector<desktop::Strut> struts;
     QRect left, right;  // the area of each monitor
 };
 
 const QRect leftMonitor(0, 0, 1024, 768), rightMonitor(1024, 0, 1280, 1024), desktop(0, 0, 2304, 1024);
 
-toolkit::Strut bottomPanel(int height, int startX, int endX, int desktopHeight = 1024) {
-    toolkit::Strut s;
+desktop::Strut bottomPanel(int height, int startX, int endX, int desktopHeight = 1024) {
+    desktop::Strut s;
     s.bottom = desktopHeight - 768 + height;
     s.bottomStartX = startX;
     s.bottomEndX = endX;
@@ -134,15 +134,15 @@ const StrutCase strutCases[] = {
      {0, 0, 1024, 728},
      rightMonitor},
     {"APanelAcrossTheTopTakesItFromBoth",
-     {toolkit::Strut{.top = 30, .topStartX = 0, .topEndX = 2303}},
+     {desktop::Strut{.top = 30, .topStartX = 0, .topEndX = 2303}},
      {0, 30, 1024, 738},
      {1024, 30, 1280, 994}},
     {"APanelAlongTheRightEdgeTakesItFromTheRightOne",
-     {toolkit::Strut{.right = 50, .rightStartY = 0, .rightEndY = 1023}},
+     {desktop::Strut{.right = 50, .rightStartY = 0, .rightEndY = 1023}},
      leftMonitor,
      {1024, 0, 1230, 1024}},
     {"TwoPanelsOnOneMonitorTakeBoth",
-     {bottomPanel(40, 0, 1023), toolkit::Strut{.left = 60, .leftStartY = 0, .leftEndY = 767}},
+     {bottomPanel(40, 0, 1023), desktop::Strut{.left = 60, .leftStartY = 0, .leftEndY = 767}},
      {60, 0, 964, 728},
      rightMonitor},
 };
@@ -151,8 +151,8 @@ class StrutArea : public ::testing::TestWithParam<StrutCase> {};
 
 TEST_P(StrutArea, IsEachMonitorLessTheStripsReservedOnIt) {
     const StrutCase& c = GetParam();
-    EXPECT_EQ(toolkit::areaOffStruts(leftMonitor, desktop, c.struts), c.left);
-    EXPECT_EQ(toolkit::areaOffStruts(rightMonitor, desktop, c.struts), c.right);
+    EXPECT_EQ(desktop::areaOffStruts(leftMonitor, desktop, c.struts), c.left);
+    EXPECT_EQ(desktop::areaOffStruts(rightMonitor, desktop, c.struts), c.right);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StrutArea, ::testing::ValuesIn(strutCases),

@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "desktop/application.h"
 #include "support/case_name.h"
 #include "support/ui.h"
 #include "toolkit/appearance.h"
@@ -468,7 +469,7 @@ TEST_F(ToolkitTest, WindowsOfOneDesignShareOneIcon) {
 // The program's palette: every role of every group its own, and set back when anything replaces it, as
 // a platform theme's palette would.
 TEST_F(ToolkitTest, ApplicationPaletteIsCompleteAndKeptAgainstAnother) {
-    const QPalette own = toolkit::programPalette();
+    const QPalette own = desktop::programPalette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         for (int role = 0; role < QPalette::NColorRoles; ++role)
             if (role != QPalette::NoRole) {  // which Qt 6.8 keeps unset, for every palette

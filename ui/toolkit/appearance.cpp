@@ -83,47 +83,6 @@ QFont fontFor(const Font& font) {
     return qfont;
 }
 
-QPalette programPalette() {
-    struct RoleColours {
-        QPalette::ColorRole role;
-        QRgb active, inactive, disabled;  // with alpha
-    };
-    static const RoleColours table[] = {
-        {QPalette::WindowText, 0xff000000, 0xff000000, 0xffbebebe},
-        {QPalette::Button, 0xffefefef, 0xffefefef, 0xffefefef},
-        {QPalette::Light, 0xffffffff, 0xffffffff, 0xffffffff},
-        {QPalette::Midlight, 0xffcacaca, 0xffcacaca, 0xffcacaca},
-        {QPalette::Dark, 0xff9f9f9f, 0xff9f9f9f, 0xffbebebe},
-        {QPalette::Mid, 0xffb8b8b8, 0xffb8b8b8, 0xffb8b8b8},
-        {QPalette::Text, 0xff000000, 0xff000000, 0xffbebebe},
-        {QPalette::BrightText, 0xffffffff, 0xffffffff, 0xffffffff},
-        {QPalette::ButtonText, 0xff000000, 0xff000000, 0xffbebebe},
-        {QPalette::Base, 0xffffffff, 0xffffffff, 0xffefefef},
-        {QPalette::Window, 0xffefefef, 0xffefefef, 0xffefefef},
-        {QPalette::Shadow, 0xff767676, 0xff767676, 0xffb1b1b1},
-        {QPalette::Highlight, 0xff308cc6, 0xff308cc6, 0xff919191},
-        {QPalette::HighlightedText, 0xffffffff, 0xffffffff, 0xffffffff},
-        {QPalette::Link, 0xff0000ff, 0xff0000ff, 0xff0000ff},
-        {QPalette::LinkVisited, 0xffff00ff, 0xffff00ff, 0xffff00ff},
-        {QPalette::AlternateBase, 0xfff7f7f7, 0xfff7f7f7, 0xfff7f7f7},
-        {QPalette::ToolTipBase, 0xffffffdc, 0xffffffdc, 0xffffffdc},
-        {QPalette::ToolTipText, 0xff000000, 0xff000000, 0xff000000},
-        {QPalette::PlaceholderText, 0x80000000, 0x80000000, 0x80000000},
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-        {QPalette::Accent, 0xff308cc6, 0xff308cc6, 0xff919191},
-#endif
-    };
-    QPalette palette;
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setBrush(group, QPalette::NoRole, Qt::NoBrush);
-    for (const RoleColours& row : table) {
-        palette.setColor(QPalette::Active, row.role, QColor::fromRgba(row.active));
-        palette.setColor(QPalette::Inactive, row.role, QColor::fromRgba(row.inactive));
-        palette.setColor(QPalette::Disabled, row.role, QColor::fromRgba(row.disabled));
-    }
-    return palette;
-}
-
 void applyColours(QWidget& widget, Kind kind, const Colours& colours) {
     if (!colours.text && !colours.background) return;
     QPalette palette = widget.palette();

@@ -9,7 +9,6 @@
 #include <QFont>
 #include <QIcon>
 #include <QImage>
-#include <QPalette>
 #include <string>
 #include <vector>
 
@@ -23,10 +22,6 @@ namespace toolkit {
 void registerFontSubstitutes();
 
 QFont fontFor(const Font& font);
-
-// The program's own colours for every role of every group: those of the Fusion style on a desktop with
-// no platform theme, whatever theme the desktop has.
-QPalette programPalette();
 
 // A button's background colour becomes its face colour; its caption keeps the system's colour unless
 // that would not read on the face, and then turns white.

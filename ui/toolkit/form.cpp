@@ -19,8 +19,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "desktop/placement.h"
 #include "toolkit/appearance.h"
-#include "toolkit/placement.h"
 #include "toolkit/spoken_step.h"
 
 namespace toolkit {
@@ -236,7 +236,7 @@ void Form::tell(const Control& shown, const std::string& text) {
 }
 
 void Form::showForm() {
-    placeOnScreen(*this, geometry());
+    desktop::placeOnScreen(*this, geometry());
     show();
     raise();
     activateWindow();

@@ -5,6 +5,7 @@
 
 // The run time's services that are not controls: the modal message box, the beep, the application's look.
 
+#include <QRect>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@ namespace toolkit {
 
 // A modal box with an OK button only and no icon; returns once the user has closed it.
 void messageBox(QWidget* parent, const std::string& prompt, const std::string& title);
+
+// Where a message box of `size` wants to open: centred on its window's client area `around`. It is then
+// kept on the screen like the windows.
+QRect centredOn(const QRect& around, const QSize& size);
 
 // A beep, handed to the windows that sound it as the random source is to the game: tests hand in their
 // own and count it.
@@ -26,8 +31,8 @@ class Beep {
 // The system's beep.
 Beep& systemBeep();
 
-// Once the application object exists: style, fonts, the program's icon, and the end of the program
-// kept in our hands.
+// Once the application object exists: the desktop's adaptations (desktop/application.h), fonts, the
+// program's icon, and the end of the program kept in our hands.
 void prepareApplication(const std::vector<std::string>& iconFiles);
 
 }  // namespace toolkit

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "toolkit/placement.h"
+#include "desktop/placement.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -12,9 +12,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "toolkit/work_area.h"
+#include "desktop/work_area.h"
 
-namespace toolkit {
+namespace desktop {
 
 namespace {
 
@@ -191,12 +191,6 @@ QRect placedOn(const QRect& wanted, const QMargins& frame, const QRect& area, qr
     return kept.isEmpty() ? wanted : keptInside(wanted, frame, kept);
 }
 
-QRect centredOn(const QRect& around, const QSize& size) {
-    return {QPoint(around.x() + (around.width() - size.width()) / 2,
-                   around.y() + (around.height() - size.height()) / 2),
-            size};
-}
-
 void placeOnScreen(QWidget& window, QRect wanted) {
     const QMargins known = frameOf(window);
     place(window, wanted, known.isNull() ? lastFrameSeen() : known);
@@ -204,4 +198,4 @@ void placeOnScreen(QWidget& window, QRect wanted) {
     KeptOnScreen::keep(window);
 }
 
-}  // namespace toolkit
+}  // namespace desktop

@@ -4,13 +4,18 @@
 #pragma once
 
 // The part of a screen that windows may use, off the desktop's panels.
+//
+// What it answers: with several monitors, Qt's X11 platform has one work area for the whole desktop
+// (_NET_WORKAREA) and no answer per monitor, so a panel along one monitor is not kept off. Proved by
+// end_to_end.monitors_panel_openbox. Qt has no per-monitor work area on X11 up to 6.8, so there is no
+// version to gate on; without libxcb's headers the build leaves the struts out (ALLUMETTES_X11_STRUTS).
 
 #include <QRect>
 #include <vector>
 
 class QScreen;
 
-namespace toolkit {
+namespace desktop {
 
 // A strip that a panel reserves along one edge of the whole desktop, in the desktop's pixels, as docks
 // publish it (_NET_WM_STRUT_PARTIAL): how far in from each edge, and where along that edge.
@@ -29,4 +34,4 @@ QRect areaOffStruts(const QRect& monitor, const QRect& desktop, const std::vecto
 // as no answer. There each monitor's area is the monitor less its docks' struts.
 QRect availableArea(const QScreen& screen);
 
-}  // namespace toolkit
+}  // namespace desktop

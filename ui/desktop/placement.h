@@ -4,13 +4,20 @@
 #pragma once
 
 // Where a top-level window opens: at its own place when it fits there, or moved just enough to be seen.
+//
+// What it answers: a screen smaller than the window's designed place (640 x 480, or a large scale factor);
+// under X11 the frame that the window manager puts around a window is unknown until it has framed it,
+// and Qt may hear of it only after the first paint; screens that change size while a window is open.
+// Proved by end_to_end.screen_* (each size and scale, bare and under openbox) and
+// end_to_end.monitors_resolution_*. No Qt version makes it unneeded: an X11 window is framed only once
+// it is mapped, and the smaller screen is the design's.
 
 #include <QMargins>
 #include <QRect>
 
 class QWidget;
 
-namespace toolkit {
+namespace desktop {
 
 // The client area's place for a window that wants `client`, with `frame` around it (title bar and
 // borders), inside `area`: `client` itself when the framed window lies inside; otherwise moved by the least
@@ -24,9 +31,6 @@ QRect keptInside(const QRect& client, const QMargins& frame, const QRect& area);
 // is empty.
 QRect placedOn(const QRect& wanted, const QMargins& frame, const QRect& area, qreal devicePixelRatio);
 
-// Where a message box of `size` wants to open: centred on its window's client area `around`.
-QRect centredOn(const QRect& around, const QSize& size);
-
 // Places a window that is about to be shown, so that its client area is at `wanted` or kept inside the
 // available area of the screen holding that place (or of the primary screen). The frame is not known
 // before a window manager has framed the window: it is taken from the windows framed so far, and the
@@ -35,4 +39,4 @@ QRect centredOn(const QRect& around, const QSize& size);
 // that no longer fits is moved by the least distance back inside; one that still fits stays.
 void placeOnScreen(QWidget& window, QRect wanted);
 
-}  // namespace toolkit
+}  // namespace desktop

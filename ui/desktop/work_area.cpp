@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "toolkit/work_area.h"
+#include "desktop/work_area.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -17,7 +17,7 @@
 #include <cstring>
 #endif
 
-namespace toolkit {
+namespace desktop {
 
 QRect areaOffStruts(const QRect& monitor, const QRect& desktop, const std::vector<Strut>& struts) {
     int left = monitor.left(), top = monitor.top(), right = monitor.right(), bottom = monitor.bottom();
@@ -113,4 +113,4 @@ QRect availableArea(const QScreen& screen) {
 #endif
 }
 
-}  // namespace toolkit
+}  // namespace desktop

@@ -1,0 +1,97 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "desktop/application.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace desktop {
+
+namespace {
+
+// One palette of the program's own, every role of every group set: a platform theme's palette, merged in
+// only where a role is left unset, then has nothing to replace. Should anything set the application's
+// palette all the same, it is set back.
+class PaletteKeeper final : public QObject {
+  public:
+    explicit PaletteKeeper(QObject* parent) : QObject(parent), own_(programPalette()) {
+        QApplication::setPalette(own_);
+        qApp->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange &&
+            !samePalette(QApplication::palette(), own_))
+            QApplication::setPalette(own_);
+        return false;
+    }
+
+  private:
+    static constexpr QPalette::ColorGroup groups[] = {QPalette::Active, QPalette::Inactive,
+                                                      QPalette::Disabled};
+
+    static bool samePalette(const QPalette& a, const QPalette& b) {
+        for (const QPalette::ColorGroup group : groups)
+            for (int role = 0; role < QPalette::NColorRoles; ++role)
+                if (a.brush(group, static_cast<QPalette::ColorRole>(role)) !=
+                    b.brush(group, static_cast<QPalette::ColorRole>(role)))
+                    return false;
+        return true;
+    }
+
+    const QPalette own_;
+};
+
+}  // namespace
+
+QPalette programPalette() {
+    struct RoleColours {
+        QPalette::ColorRole role;
+        QRgb active, inactive, disabled;  // with alpha
+    };
+    static const RoleColours table[] = {
+        {QPalette::WindowText, 0xff000000, 0xff000000, 0xffbebebe},
+        {QPalette::Button, 0xffefefef, 0xffefefef, 0xffefefef},
+        {QPalette::Light, 0xffffffff, 0xffffffff, 0xffffffff},
+        {QPalette::Midlight, 0xffcacaca, 0xffcacaca, 0xffcacaca},
+        {QPalette::Dark, 0xff9f9f9f, 0xff9f9f9f, 0xffbebebe},
+        {QPalette::Mid, 0xffb8b8b8, 0xffb8b8b8, 0xffb8b8b8},
+        {QPalette::Text, 0xff000000, 0xff000000, 0xffbebebe},
+        {QPalette::BrightText, 0xffffffff, 0xffffffff, 0xffffffff},
+        {QPalette::ButtonText, 0xff000000, 0xff000000, 0xffbebebe},
+        {QPalette::Base, 0xffffffff, 0xffffffff, 0xffefefef},
+        {QPalette::Window, 0xffefefef, 0xffefefef, 0xffefefef},
+        {QPalette::Shadow, 0xff767676, 0xff767676, 0xffb1b1b1},
+        {QPalette::Highlight, 0xff308cc6, 0xff308cc6, 0xff919191},
+        {QPalette::HighlightedText, 0xffffffff, 0xffffffff, 0xffffffff},
+        {QPalette::Link, 0xff0000ff, 0xff0000ff, 0xff0000ff},
+        {QPalette::LinkVisited, 0xffff00ff, 0xffff00ff, 0xffff00ff},
+        {QPalette::AlternateBase, 0xfff7f7f7, 0xfff7f7f7, 0xfff7f7f7},
+        {QPalette::ToolTipBase, 0xffffffdc, 0xffffffdc, 0xffffffdc},
+        {QPalette::ToolTipText, 0xff000000, 0xff000000, 0xff000000},
+        {QPalette::PlaceholderText, 0x80000000, 0x80000000, 0x80000000},
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        {QPalette::Accent, 0xff308cc6, 0xff308cc6, 0xff919191},
+#endif
+    };
+    QPalette palette;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setBrush(group, QPalette::NoRole, Qt::NoBrush);
+    for (const RoleColours& row : table) {
+        palette.setColor(QPalette::Active, row.role, QColor::fromRgba(row.active));
+        palette.setColor(QPalette::Inactive, row.role, QColor::fromRgba(row.inactive));
+        palette.setColor(QPalette::Disabled, row.role, QColor::fromRgba(row.disabled));
+    }
+    return palette;
+}
+
+void prepareApplication() {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    new PaletteKeeper(qApp);
+}
+
+}  // namespace desktop
