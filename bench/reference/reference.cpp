@@ -1,34 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What the game is measured against: a plain Qt window of the main window's place and size, in the
-// same style, with a text box, a label and a button that changes the label.
-#include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QStyle>
-#include <QStyleFactory>
-#include <QWidget>
+// The bare reference: the window alone.
+#include "reference_window.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(QApplication::style()->standardPalette());
-    QWidget window;
-    window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    window.setWindowTitle(QStringLiteral("Reference"));
-    // The game's main window: 743 by 465 pixels at (454, 178).
-    window.setGeometry(454, 178, 743, 465);
-    window.setFixedSize(743, 465);
-    QLineEdit name(&window);
-    name.setGeometry(8, 8, 209, 27);
-    QPushButton button(QStringLiteral("Validation"), &window);
-    button.setGeometry(424, 8, 89, 25);
-    QLabel label(&window);
-    label.setGeometry(8, 48, 505, 25);
-    QObject::connect(&button, &QPushButton::clicked, &label, [&] { label.setText(name.text()); });
-    window.show();
+    useReferenceStyle();
+    ReferenceWindow reference(QStringLiteral("Reference"));
+    reference.window.show();
     return QApplication::exec();
 }
