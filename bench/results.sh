@@ -9,7 +9,13 @@ record() {
     local figures commit load
     figures=$(cat)
     printf '%s\n' "$figures"
-    commit=$(git -C "$ROOT" describe --always --dirty 2>/dev/null || echo "outside git")
+    # This file's own changes do not count as the program's.
+    if commit=$(git -C "$ROOT" rev-parse --short HEAD 2>/dev/null); then
+        [ -z "$(git -C "$ROOT" status --porcelain -- . ':!bench/results.md')" ] ||
+            commit+=" with uncommitted changes"
+    else
+        commit="outside git"
+    fi
     load=$(cut -d' ' -f1-3 /proc/loadavg)
     {
         printf '\n## %s, %s\n\n' "$(date '+%Y-%m-%d %H:%M')" "$1"
