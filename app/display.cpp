@@ -10,12 +10,16 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/standard_streams.h"
+
 namespace app {
 
 namespace {
 
 const char* program = "";
 QtMessageHandler previousHandler = nullptr;
+// Whether standard error is one a person may read, rather than one opened on /dev/null at start.
+bool standardError = true;
 
 struct HeldMessage {
     QtMsgType type;
@@ -75,6 +79,7 @@ void dropUnusableScaleFactor() {
 
 void prepareDisplay(const char* programName) {
     program = programName;
+    standardError = keepStandardStreams();
     previousHandler = qInstallMessageHandler(noDisplayHandler);
     dropUnusableScaleFactor();
     if (envSet("QT_QPA_PLATFORM")) return;  // the user or a test chose
@@ -93,7 +98,7 @@ void prepareDisplay(const char* programName) {
 void displayReached() {
     qInstallMessageHandler(previousHandler);
     for (const auto& held : heldMessages()) {
-        if (previousHandler) previousHandler(held.type, QMessageLogContext(), held.text);
+        if (previousHandler && standardError) previousHandler(held.type, QMessageLogContext(), held.text);
     }
     heldMessages().clear();
 }
