@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/scale_factors.h"
 #include "app/standard_streams.h"
 
 namespace app {
@@ -68,20 +69,11 @@ bool envSet(const char* name) {
 
 }  // namespace
 
-// Qt takes a global scale factor of zero or below as given, and then shows no window at all: such a
-// factor is left out, and the windows come at their own size.
-void dropUnusableScaleFactor() {
-    if (!envSet("QT_SCALE_FACTOR")) return;
-    bool number = false;
-    const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&number);
-    if (!number || !(factor > 0)) qunsetenv("QT_SCALE_FACTOR");
-}
-
 void prepareDisplay(const char* programName) {
     program = programName;
     standardError = keepStandardStreams();
     previousHandler = qInstallMessageHandler(noDisplayHandler);
-    dropUnusableScaleFactor();
+    dropUnusableScaleFactors(programName);
     if (envSet("QT_QPA_PLATFORM")) return;  // the user or a test chose
     if (envSet("DISPLAY")) {
         // Wayland only where a compositor is named: tried without one, its library prints a line of

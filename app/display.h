@@ -5,9 +5,10 @@
 
 namespace app {
 
-// Before the application object exists, first of all: closed standard streams opened on /dev/null; then
-// prefer X11 over Wayland so windows open at their place, and leave with one line instead of a crash
-// when there is no display at all. Qt's messages wait meanwhile.
+// Before the application object exists, first of all: closed standard streams opened on /dev/null, scale
+// factors the windows cannot have left out; then prefer X11 over Wayland so windows open at their place,
+// and leave with one line instead of a crash when there is no display at all. Qt's messages wait
+// meanwhile.
 void prepareDisplay(const char* programName);
 
 // Once the application object stands: the messages that waited are told, through Qt's own handler, when
