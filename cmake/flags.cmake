@@ -41,16 +41,45 @@ endif()
 # fortified libc calls, relocations made read-only once bound at start, and where the compiler has them
 # for the target, stack clash and control-flow protection. Not under the sanitizers, whose checks the
 # fortified calls would bypass; fortifying needs optimisation, so not in Debug builds either.
+# Each flag only where the builder's own flags (CXXFLAGS, LDFLAGS, or the compiler's defaults) have none
+# of its kind: a distribution's choice, a higher fortify level say, stands, and nothing is given twice.
 if(NOT ALLUMETTES_SANITIZE)
   include(CheckCXXCompilerFlag)
-  add_compile_options(-fstack-protector-strong)
-  foreach(flag IN ITEMS -fstack-clash-protection -fcf-protection)
+  include(CheckCXXSourceCompiles)
+  string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
+  set(builder_compile_flags "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${build_type}}")
+  set(builder_link_flags "${CMAKE_EXE_LINKER_FLAGS} ${CMAKE_EXE_LINKER_FLAGS_${build_type}}")
+  # Each row: our flag, and a pattern of the builder's flags of its kind.
+  foreach(row IN ITEMS "-fstack-protector-strong -f(no-)?stack-protector"
+                       "-fstack-clash-protection -f(no-)?stack-clash-protection"
+                       "-fcf-protection -f(no-)?cf-protection")
+    string(REPLACE " " ";" row "${row}")
+    list(GET row 0 flag)
+    list(GET row 1 kind)
+    if(builder_compile_flags MATCHES "${kind}")
+      continue()
+    endif()
     string(MAKE_C_IDENTIFIER "ALLUMETTES_HAS${flag}" has_flag)
     check_cxx_compiler_flag(${flag} ${has_flag})
     if(${has_flag})
       add_compile_options(${flag})
     endif()
   endforeach()
-  add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
-  add_link_options(-Wl,-z,relro -Wl,-z,now)
+  # Some compilers fortify by default once optimising.
+  set(CMAKE_REQUIRED_FLAGS -O2)
+  check_cxx_source_compiles("#ifdef _FORTIFY_SOURCE\n#error fortified\n#endif\nint main() {}"
+                            ALLUMETTES_COMPILER_LEAVES_FORTIFY)
+  unset(CMAKE_REQUIRED_FLAGS)
+  if(ALLUMETTES_COMPILER_LEAVES_FORTIFY AND NOT builder_compile_flags MATCHES "_FORTIFY_SOURCE")
+    add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+  endif()
+  # And the linker's: our -z keyword, and the pattern.
+  foreach(row IN ITEMS "relro z,?(no)?relro" "now z,?(now|lazy)")
+    string(REPLACE " " ";" row "${row}")
+    list(GET row 0 keyword)
+    list(GET row 1 kind)
+    if(NOT builder_link_flags MATCHES "${kind}")
+      add_link_options(-Wl,-z,${keyword})
+    endif()
+  endforeach()
 endif()
