@@ -27,9 +27,10 @@ PACKAGE_PACKAGES=(dpkg-dev file lintian)
 # And the ones its tests are built with (GoogleTest, which playing does not need), drive the real window
 # with (python3-xlib, the X client of the end-to-end driver; xclip and python3 to make texts and paste
 # them; openbox, a light window manager, to frame the windows on screens of several sizes), and check the
-# installed program, its package, its manual page and the licensing with (reuse reads git to leave out
-# what git ignores, such as the build folders; git also lists the files for the format check).
-TEST_PACKAGES=(libgtest-dev xvfb xauth openbox desktop-file-utils appstream
+# installed program, its package, its metainfo (AppStream's validator and appstream-glib's), its manual
+# page and the licensing with (reuse reads git to leave out what git ignores, such as the build folders;
+# git also lists the files for the format check).
+TEST_PACKAGES=(libgtest-dev xvfb xauth openbox desktop-file-utils appstream appstream-util
     "${PACKAGE_PACKAGES[@]}" reuse git man-db xclip python3 python3-xlib
     clang-format clang "$(clang_runtime_package)"  # the format check; the fuzz target, built with clang and its libFuzzer
     orca at-spi2-core dbus-daemon  # the screen reader and its bus (driven under openbox, above)

@@ -1,12 +1,24 @@
 # SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Shared by the install tests. Sourced, not run: sets BUILD, APP_ID, PROGRAM, SOURCE from the arguments.
+# Shared by the install tests. Sourced, not run: sets from the arguments BUILD (the build folder whose
+# install is tested), APP_ID, PROGRAM, SOURCE, and the install folders under the prefix that the build
+# was configured with: BINDIR, DATAROOTDIR, MANDIR and DOCDIR.
 set -euo pipefail
-BUILD=$1 APP_ID=$2 PROGRAM=$3 SOURCE=$4
-shift 4
+BUILD=$1 APP_ID=$2 PROGRAM=$3 SOURCE=$4 BINDIR=$5 DATAROOTDIR=$6 MANDIR=$7 DOCDIR=$8
+shift 8
 
 fail() { printf 'FAIL: %s\n' "$*" >&2; exit 1; }
+
+# needs TOOL...: skips the test (77) when one of the tools is not installed.
+needs() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || { echo "skipped: needs $tool, which is not installed"; exit 77; }
+    done
+}
+# What CPack runs to build the Debian packages: file and dpkg-shlibdeps find the program's libraries.
+DEB_TOOLS=(cpack dpkg-deb dpkg-shlibdeps file objcopy readelf)
 
 SCRATCH=$(mktemp -d)
 trap 'rm -rf "$SCRATCH"' EXIT
@@ -14,20 +26,26 @@ trap 'rm -rf "$SCRATCH"' EXIT
 # The sizes of the installed PNG icons; a scalable SVG goes with them.
 ICON_SIZES=(16 32 48 64 128 256 512)
 
-# The files an install puts under its prefix, one a line, sorted; the program goes into $1 (bin by
-# default, games in the Debian package).
+# The files an install puts under its prefix, one a line, sorted: the generic install's, or with "deb"
+# the Debian package's, which holds Debian's changelog and copyright file instead of the licence texts.
 expected_files() {
-    local bindir=${1:-bin} size
+    local size
     {
-        echo "$bindir/$PROGRAM"
-        echo "share/applications/$APP_ID.desktop"
-        echo "share/metainfo/$APP_ID.metainfo.xml"
-        echo "share/man/man6/$PROGRAM.6.gz"
-        echo "share/man/fr/man6/$PROGRAM.6.gz"
-        echo "share/doc/$PROGRAM/copyright"
-        echo "share/doc/$PROGRAM/changelog.gz"
-        for size in "${ICON_SIZES[@]}"; do echo "share/icons/hicolor/${size}x$size/apps/$APP_ID.png"; done
-        echo "share/icons/hicolor/scalable/apps/$APP_ID.svg"
+        echo "$BINDIR/$PROGRAM"
+        echo "$DATAROOTDIR/applications/$APP_ID.desktop"
+        echo "$DATAROOTDIR/metainfo/$APP_ID.metainfo.xml"
+        echo "$MANDIR/man6/$PROGRAM.6.gz"
+        echo "$MANDIR/fr/man6/$PROGRAM.6.gz"
+        echo "$DOCDIR/NEWS"
+        if [ "${1:-}" = deb ]; then
+            echo "$DOCDIR/copyright"
+            echo "$DOCDIR/changelog.gz"
+        else
+            echo "$DATAROOTDIR/licenses/$PROGRAM/GPL-3.0-or-later.txt"
+            echo "$DATAROOTDIR/licenses/$PROGRAM/CC0-1.0.txt"
+        fi
+        for size in "${ICON_SIZES[@]}"; do echo "$DATAROOTDIR/icons/hicolor/${size}x$size/apps/$APP_ID.png"; done
+        echo "$DATAROOTDIR/icons/hicolor/scalable/apps/$APP_ID.svg"
     } | LC_ALL=C sort
 }
 
@@ -47,6 +65,7 @@ unaccepted_findings() {
 # not accept; fails when the validator itself fails.
 unaccepted_metainfo_findings() {
     local status=0 version
+    needs appstreamcli
     appstreamcli validate --pedantic --no-net "$1" >"$SCRATCH/appstream" 2>&1 || status=$?
     cat "$SCRATCH/appstream" >&2
     # 3 is a failed validation, whose findings are judged here; anything else but 0 is the tool failing.
@@ -55,6 +74,19 @@ unaccepted_metainfo_findings() {
     version=$(appstreamcli --version | sed -n 's/^AppStream version: *//p')
     [ -n "$version" ] || fail "appstreamcli gave no version"
     unaccepted_findings appstreamcli "appstreamcli-${version%%.*}" <"$SCRATCH/appstream"
+}
+
+# The same with appstream-glib's validator (appstream-util, as Flathub's tools use it), whose findings
+# ("• tag : message") are judged in the same form.
+unaccepted_appstream_util_findings() {
+    local status=0
+    needs appstream-util
+    appstream-util validate --nonet "$1" >"$SCRATCH/appstream-util" 2>&1 || status=$?
+    cat "$SCRATCH/appstream-util" >&2
+    # 1 is a failed validation, judged here.
+    { [ $status -eq 0 ] || [ $status -eq 1 ]; } && grep -q "^$1: " "$SCRATCH/appstream-util" ||
+        fail "appstream-util validate ended with $status without validating"
+    sed -n 's/^• \([a-z-]*\) *: /W: appstream-util: \1 /p' "$SCRATCH/appstream-util" | unaccepted_findings appstream-util
 }
 
 # Installs the build into a fresh prefix and prints the prefix.
@@ -79,6 +111,7 @@ png_size() {
 
 # Builds the Debian package of the build with CPack into $SCRATCH/deb and prints its path.
 build_deb() {
+    needs "${DEB_TOOLS[@]}"
     cpack -G DEB --config "$BUILD/CPackConfig.cmake" -B "$SCRATCH/deb" >"$SCRATCH/cpack.log" 2>&1 ||
         { cat "$SCRATCH/cpack.log" >&2; fail "cpack -G DEB"; }
     local debs=("$SCRATCH"/deb/*.deb)

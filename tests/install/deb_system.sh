@@ -7,6 +7,7 @@
 # runs only as root with CI=true (CI's machine is thrown away) or ALLUMETTES_SYSTEM_TESTS=1; otherwise it
 # is skipped (77).
 source "$(dirname "$0")/common.sh"
+needs apt-get man
 if [ "$(id -u)" -ne 0 ] || { [ "${CI:-}" != true ] && [ "${ALLUMETTES_SYSTEM_TESTS:-}" != 1 ]; }; then
     echo "skipped: changes the system; runs as root with CI=true or ALLUMETTES_SYSTEM_TESTS=1"
     exit 77
@@ -23,7 +24,7 @@ snapshot() {
     dpkg-query -W -f='${Package}:${Architecture} ${Version} ${db:Status-Abbrev}\n' | LC_ALL=C sort
     # A fresh system may lack some of these folders until the package makes them; the package's own
     # documentation folder is listed itself, so that it shows if it is left behind.
-    { find /usr/bin /usr/games /usr/share/applications /usr/share/metainfo /usr/share/icons/hicolor \
+    { find /usr/bin /usr/games /usr/share/applications /usr/share/licenses /usr/share/metainfo /usr/share/icons/hicolor \
         /usr/share/man/man6 /usr/share/man/fr/man6 \( -type f -o -type l \) ! -name mimeinfo.cache ! -name icon-theme.cache \
         2>/dev/null || true; find "/usr/share/doc/$PROGRAM" 2>/dev/null || true; } |
         LC_ALL=C sort
@@ -43,7 +44,7 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$d
     >"$SCRATCH/install.log" 2>&1 || { cat "$SCRATCH/install.log" >&2; fail "apt-get install $deb"; }
 dpkg -L "$PROGRAM" | while read -r path; do if [ -f "$path" ]; then echo "${path#/usr/}"; fi; done | LC_ALL=C sort \
     >"$SCRATCH/listed"
-expected_files games >"$SCRATCH/expected"
+expected_files deb >"$SCRATCH/expected"
 diff -u "$SCRATCH/expected" "$SCRATCH/listed" || fail "dpkg -L does not list the install's files under /usr"
 
 man 6 "$PROGRAM" >"$SCRATCH/man" 2>&1 || { cat "$SCRATCH/man" >&2; fail "man 6 $PROGRAM"; }
@@ -53,10 +54,10 @@ done
 man -L fr 6 "$PROGRAM" >"$SCRATCH/man.fr" 2>&1 || { cat "$SCRATCH/man.fr" >&2; fail "man -L fr 6 $PROGRAM"; }
 grep -q "^TOUCHES" "$SCRATCH/man.fr" || fail "man -L fr 6 $PROGRAM does not show the French page"
 
-QT_QPA_PLATFORM=offscreen "/usr/games/$PROGRAM" >"$SCRATCH/out" 2>&1 &
+QT_QPA_PLATFORM=offscreen "/usr/$BINDIR/$PROGRAM" >"$SCRATCH/out" 2>&1 &
 pid=$!
 sleep 2
-kill -0 "$pid" 2>/dev/null || { cat "$SCRATCH/out" >&2; fail "/usr/games/$PROGRAM ended by itself within 2 s"; }
+kill -0 "$pid" 2>/dev/null || { cat "$SCRATCH/out" >&2; fail "/usr/$BINDIR/$PROGRAM ended by itself within 2 s"; }
 kill -TERM "$pid"
 wait "$pid" || true
 

@@ -6,6 +6,7 @@
 # one group as a distribution checks them, at every level down to pedantic: no error, no warning, and no
 # other finding that packaging/accepted_findings.txt does not accept.
 source "$(dirname "$0")/common.sh"
+needs lintian
 deb=$(build_deb)
 packages=("$(dirname "$deb")"/*.deb "$(dirname "$deb")"/*.ddeb)
 [ ${#packages[@]} -eq 2 ] && [ -f "${packages[1]}" ] || fail "cpack did not build the program's package and its -dbgsym: ${packages[*]}"
@@ -19,7 +20,7 @@ cat "$SCRATCH/findings"
 passed_on=appstream-metadata-validation-failed
 if grep -qE "^W: [^ ]+: $passed_on( |$)" "$SCRATCH/findings"; then
     dpkg-deb -x "$deb" "$SCRATCH/tree"
-    unaccepted_metainfo_findings "$SCRATCH"/tree/usr/share/metainfo/*.metainfo.xml >"$SCRATCH/left" 2>/dev/null
+    unaccepted_metainfo_findings "$SCRATCH"/tree/usr/$DATAROOTDIR/metainfo/*.metainfo.xml >"$SCRATCH/left" 2>/dev/null
     [ ! -s "$SCRATCH/left" ] || { cat "$SCRATCH/left" >&2; fail "lintian's $passed_on stands for findings not accepted"; }
     grep -vE "^W: [^ ]+: $passed_on( |$)" "$SCRATCH/findings" >"$SCRATCH/others" || true
     mv "$SCRATCH/others" "$SCRATCH/findings"

@@ -5,12 +5,13 @@
 # The installed manual pages, English and French: man renders them without a warning (as lintian runs
 # it), both have the same sections in the same order, and the keys' section of each tells the keys.
 source "$(dirname "$0")/common.sh"
+needs man
 prefix=$(install_into_scratch)
 
 # page | its sections in order, the keys' one fifth
 pages=(
-    "share/man/man6/$PROGRAM.6.gz|NAME SYNOPSIS DESCRIPTION OPTIONS KEYS FILES COPYRIGHT"
-    "share/man/fr/man6/$PROGRAM.6.gz|NOM SYNOPSIS DESCRIPTION OPTIONS TOUCHES FICHIERS COPYRIGHT"
+    "$MANDIR/man6/$PROGRAM.6.gz|NAME SYNOPSIS DESCRIPTION OPTIONS KEYS FILES COPYRIGHT"
+    "$MANDIR/fr/man6/$PROGRAM.6.gz|NOM SYNOPSIS DESCRIPTION OPTIONS TOUCHES FICHIERS COPYRIGHT"
 )
 for row in "${pages[@]}"; do
     name=${row%%|*}

@@ -10,7 +10,7 @@ source "$(dirname "$0")/common.sh"
 mode=$1
 shift
 prefix=$(install_into_scratch)
-program=$prefix/bin/$PROGRAM
+program=$prefix/$BINDIR/$PROGRAM
 
 ! ldd "$program" | grep 'not found' || fail "libraries missing"
 
@@ -45,7 +45,7 @@ offscreen)
 x11)
     [ -n "${DISPLAY:-}" ] || fail "run under xvfb-run"
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-    startup_class=$(desktop_value "$prefix/share/applications/$APP_ID.desktop" StartupWMClass)
+    startup_class=$(desktop_value "$prefix/$DATAROOTDIR/applications/$APP_ID.desktop" StartupWMClass)
     # The end-to-end driver opens it, reads its window and closes it.
     PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 -B "$SOURCE/tests/e2e/drive" installed_window "$program" \
         "$startup_class"
