@@ -32,6 +32,7 @@ PACKAGE_PACKAGES=(dpkg-dev file lintian)
 # git also lists the files for the format check).
 TEST_PACKAGES=(libgtest-dev xvfb xauth openbox desktop-file-utils appstream appstream-util
     "${PACKAGE_PACKAGES[@]}" reuse git man-db xclip python3 python3-xlib
+    qt6-translations-l10n  # Qt's own French texts, which the text boxes' menu shows
     clang-format clang "$(clang_runtime_package)"  # the format check; the fuzz target, built with clang and its libFuzzer
     orca at-spi2-core dbus-daemon  # the screen reader and its bus (driven under openbox, above)
     qt6-wayland qt6-gtk-platformtheme qt6-qpa-plugins  # Qt plugins a desktop may have: they change nothing

@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTranslator>
 #include <vector>
 
 #include "desktop/application.h"
@@ -31,6 +33,16 @@ class CentredMessageBox final : public QMessageBox {
     }
 };
 
+// Qt's own texts in French, like the rest of the game: the text boxes' menu (Annuler, Couper, Copier...).
+// Debian ships them in qt6-translations-l10n; without it those few texts stay in English.
+void loadQtFrench() {
+    auto* translator = new QTranslator(qApp);
+    if (translator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
 class SystemBeep final : public Beep {
   public:
     void sound() override { QApplication::beep(); }
@@ -50,7 +62,10 @@ void messageBox(QWidget* parent, const std::string& prompt, const std::string& t
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     CentredMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
-    box.button(QMessageBox::Ok)->setIcon(QIcon());  // "no icon" holds for the button too
+    QAbstractButton* ok = box.button(QMessageBox::Ok);
+    ok->setIcon(QIcon());  // "no icon" holds for the button too
+    // The game's own word, whatever Qt's translation or a platform theme would put there.
+    ok->setText(QStringLiteral("OK"));
     box.exec();
 }
 
@@ -60,6 +75,7 @@ Beep& systemBeep() {
 }
 
 void prepareApplication(const std::vector<std::string>& iconFiles) {
+    loadQtFrench();
     desktop::prepareApplication();
     QApplication::setQuitOnLastWindowClosed(false);
     registerFontSubstitutes();

@@ -31,8 +31,8 @@ class Beep {
 // The system's beep.
 Beep& systemBeep();
 
-// Once the application object exists: the desktop's adaptations (desktop/application.h), fonts, the
-// program's icon, and the end of the program kept in our hands.
+// Once the application object exists: Qt's own texts in French, the desktop's adaptations
+// (desktop/application.h), fonts, the program's icon, and the end of the program kept in our hands.
 void prepareApplication(const std::vector<std::string>& iconFiles);
 
 }  // namespace toolkit
