@@ -15,6 +15,20 @@ if command -v sudo >/dev/null; then
     exit 77
 fi
 
+# The commands must find nothing else missing than the two packages taken out below: on a machine
+# without the project's packages (a distribution's build with its Build-Depends alone), each would name
+# many more.
+mapfile -t wanted < <(bash -c 'source "$1/scripts/common.sh" && printf "%s\n" "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"' \
+    _ "$source_dir")
+absent=()
+for package in "${wanted[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || absent+=("$package")
+done
+if [ ${#absent[@]} -gt 0 ]; then
+    echo "skipped: needs the project's packages installed, and these are not: ${absent[*]}"
+    exit 77
+fi
+
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 # The scripts alone, where the unprivileged user can read them.
