@@ -34,6 +34,9 @@ grep -q "<id>$APP_ID</id>" "$metainfo" || fail "the metainfo's id is not $APP_ID
 [ "$(desktop_value "$desktop" 'Name\[fr\]')" = "Jeu des allumettes" ] || fail "Name[fr] is not the game's French name"
 grep -Fxq "Categories=Game;LogicGame;KidsGame;" "$desktop" || fail "the desktop entry does not file the game under KidsGame"
 grep -q "<category>KidsGame</category>" "$metainfo" || fail "the metainfo does not file the game under KidsGame"
+# A catalog reads a language without a percentage as unknown; a store hides what a screen cannot show.
+grep -Fq '<lang percentage="100">fr</lang>' "$metainfo" || fail "the metainfo does not say the game is all in French"
+grep -q '<display_length compare="ge" side="shortest">' "$metainfo" || fail "the metainfo does not tell the screen the window needs"
 
 # The release notes in the metainfo are NEWS's, newest first.
 news_heading=$(sed -n '1s/^[^ ]* \([^ ]*\) (\(.*\))$/\1 \2/p' "$prefix/$DOCDIR/NEWS")
