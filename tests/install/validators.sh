@@ -53,7 +53,8 @@ else
 fi
 
 # A build given an address (its trailing slash is not doubled) names docs/'s four screenshots there, at
-# their own sizes, the game under way first, and still passes the validator.
+# their own sizes and each at least the 624×351 that software stores ask for, the game under way first,
+# with captions of at most 50 characters, and still passes the validators.
 configured=$SCRATCH/configured
 cmake -S "$SOURCE" -B "$configured" -DBUILD_TESTING=OFF \
     -DALLUMETTES_SCREENSHOTS_URL=https://jeu-des-allumettes.invalid/captures/ >"$SCRATCH/configure.log" ||
@@ -66,11 +67,16 @@ cat "$SCRATCH/images"
 [ "$(wc -l <"$SCRATCH/images")" -eq 4 ] || fail "not four screenshots"
 head -n 1 "$SCRATCH/images" | grep -q '/mid-game\.png<' || fail "the first screenshot is not the game under way"
 grep -q '<screenshot type="default">' "$shown" || fail "no default screenshot"
-for name in mid-game game-over rejouer loaded; do
+for name in mid-game game-over rejouer-framed loaded; do
     picture=$SOURCE/docs/$name.png
     [ -f "$picture" ] || fail "no docs/$name.png"
     size=$(png_size "$picture")
     grep -Fxq "<image type=\"source\" width=\"${size%x*}\" height=\"${size#*x}\">https://jeu-des-allumettes.invalid/captures/$name.png</image>" \
         "$SCRATCH/images" || fail "docs/$name.png ($size) is not named at its size under the address"
+    [ "${size%x*}" -ge 624 ] && [ "${size#*x}" -ge 351 ] || fail "docs/$name.png ($size) is under 624x351"
 done
-
+sed -n 's/.*<caption[^>]*>\(.*\)<\/caption>.*/\1/p' "$shown" >"$SCRATCH/captions"
+[ "$(wc -l <"$SCRATCH/captions")" -eq 8 ] || fail "not an English and a French caption for each screenshot"
+while IFS= read -r caption; do
+    [ "$(printf '%s' "$caption" | LC_ALL=C.UTF-8 wc -m)" -le 50 ] || fail "the caption '$caption' is over 50 characters"
+done <"$SCRATCH/captions"
