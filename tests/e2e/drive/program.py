@@ -55,9 +55,10 @@ last = None  # the one whose output a failure shows
 
 class Program:
     """A program started in the background, its standard output and error in one file (or, with
-    apart, its standard error in another)."""
+    apart, its standard error in another). A failure shows the output of the last one started, unless
+    it is a helper."""
 
-    def __init__(self, path, *args, env=None, apart=False):
+    def __init__(self, path, *args, env=None, apart=False, helper=False):
         global last
         if not os.access(path, os.X_OK):
             fail(f"{path} is not an executable program")
@@ -69,7 +70,8 @@ class Program:
                                             stdin=subprocess.DEVNULL, env=env)
         self.pid = self.process.pid
         started.append(self)
-        last = self
+        if not helper:
+            last = self
 
     def running(self):
         return self.process.poll() is None
@@ -111,6 +113,16 @@ def wait_until(condition, seconds=10, every=0.05):
         time.sleep(every)
 
 
+def held(condition, seconds, every=0.05):
+    """Whether CONDITION stays true for SECONDS."""
+    deadline = time.monotonic() + seconds
+    while condition():
+        if time.monotonic() > deadline:
+            return True
+        time.sleep(every)
+    return False
+
+
 class Failures:
     """Failures of the rows of a table, counted so that every row is judged."""
 
@@ -126,8 +138,11 @@ class Failures:
             fail(f"{self.count} failure(s)")
 
 
-def finish():
+def stop_all():
     for program in started:
         program.stop()
+
+
+def remove_scratch():
     if _scratch:
         shutil.rmtree(_scratch, ignore_errors=True)

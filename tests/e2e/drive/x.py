@@ -5,11 +5,10 @@ frame and pixels, and keys, text and clicks sent through XTest."""
 
 import hashlib
 import re
-import select
 import time
 
 from Xlib import X, XK, Xatom, display as xdisplay, error, protocol
-from Xlib.ext import damage, xtest
+from Xlib.ext import xtest
 
 from program import fail, wait_until
 
@@ -47,6 +46,23 @@ def title(window):
         return name if isinstance(name, str) else ""
     except error.XError:
         return ""
+
+
+def window_manager():
+    """The name of the window manager that runs on the display, as it gives it on the root window, or
+    None where none runs."""
+    try:
+        check = root().get_full_property(_atom("_NET_SUPPORTING_WM_CHECK"), Xatom.WINDOW)
+        if not check or not check.value:
+            return None
+        # A manager that has gone leaves the property naming a window that no longer exists.
+        window = connect().create_resource_object("window", check.value[0])
+        own = window.get_full_property(_atom("_NET_SUPPORTING_WM_CHECK"), Xatom.WINDOW)
+        if not own or own.value[0] != window.id:
+            return None
+        return title(window) or "unnamed"
+    except error.XError:
+        return None
 
 
 def pid(window):
@@ -116,17 +132,20 @@ def frame(window):
     return tuple(extents.value) if extents and len(extents.value) == 4 else (0, 0, 0, 0)
 
 
-def settled(read, what, tries=25, pause=0.2):
-    """READ's value once two readings PAUSE seconds apart agree (the window may still be placed or
-    drawn once more)."""
-    before = read()
-    for _ in range(tries):
+def settled(read, what, seconds=5, pause=0.2, held=0):
+    """READ's value once readings PAUSE seconds apart have agreed for HELD seconds, or two of them when
+    HELD is 0 (the window may still be placed or drawn once more); fails after SECONDS."""
+    deadline = time.monotonic() + seconds
+    value, since = read(), time.monotonic()
+    while True:
         time.sleep(pause)
         now = read()
-        if now == before:
-            return now
-        before = now
-    fail(f"{what} kept changing: {now}")
+        if now != value:
+            value, since = now, time.monotonic()
+        elif time.monotonic() - since >= held:
+            return value
+        if time.monotonic() > deadline:
+            fail(f"{what} kept changing: {now}")
 
 
 def framed_place(window):
@@ -165,9 +184,41 @@ def checksum(window):
     return f"{width}x{height} {hashlib.sha1(data).hexdigest()[:16]}"
 
 
-def settled_checksum(window):
-    """The checksum once the window has finished drawing."""
-    return settled(lambda: checksum(window), f"the pixels of window {window.id:#x}", tries=30)
+def settled_checksum(window, held=0):
+    """The checksum once the window has finished drawing (and has shown the same for HELD seconds)."""
+    return settled(lambda: checksum(window), f"the pixels of window {window.id:#x}", seconds=6 + held, held=held)
+
+
+class Change:
+    """What a window shows in an area of its client area (left, top, width, height), as far as it is on
+    the screen, read before an action so that the action's effect can be waited for."""
+
+    def __init__(self, window, area):
+        self.window = window
+        left, top, width, height = area
+        at_x, at_y, window_width, window_height = place(window)
+        screen = root().get_geometry()
+        # Only what lies inside the window and on the screen can be read.
+        self.left, self.top = max(left, 0, -at_x), max(top, 0, -at_y)
+        self.right = min(left + width, window_width, screen.width - at_x)
+        self.bottom = min(top + height, window_height, screen.height - at_y)
+        if self.left >= self.right or self.top >= self.bottom:
+            fail(f"the area {area} of window {window.id:#x} is off the screen")
+        self.before = self.read()
+
+    def read(self):
+        try:
+            return self.window.get_image(self.left, self.top, self.right - self.left, self.bottom - self.top,
+                                         X.ZPixmap, 0xFFFFFFFF).data
+        except error.XError:
+            return None  # the window is not shown (yet, or any more)
+
+    def wait(self, what, seconds=10):
+        """Waits until the area shows something else than before and has finished drawing it; fails
+        after SECONDS, naming the area WHAT."""
+        if not wait_until(lambda: self.read() not in (None, self.before), seconds, every=0.02):
+            fail(f"nothing changed on {what} within {seconds} s")
+        return settled(self.read, what, pause=0.05)
 
 
 def focus(window, seconds=10):
@@ -182,6 +233,11 @@ def focused():
     return connect().get_input_focus().focus
 
 
+def has_focus(window, seconds=10):
+    """Whether the window has the keyboard within SECONDS (the program or the window manager gives it)."""
+    return bool(wait_until(lambda: focused() == window, seconds))
+
+
 def _flush(delay_ms):
     connect().sync()
     if delay_ms:
@@ -194,15 +250,29 @@ def move(x, y):
     _flush(0)
 
 
+# Qt takes a second press near the first within its double-click time (400 ms) for a double-click.
+DOUBLE_CLICK_SECONDS = 0.5
+_last_click = (None, 0.0)  # where the last click was made, and when
+
+
 def click(x=None, y=None, count=1, delay_ms=0, button=1):
-    """COUNT clicks at (x, y) (where the pointer is when not given), DELAY_MS apart."""
+    """COUNT clicks at (x, y) (where the pointer is when not given), DELAY_MS apart. A click where the
+    last one was waits for the double-click time to pass since it, so that it stays a click of its own,
+    as a person's second click does: COUNT asks for a double-click."""
+    global _last_click
     if x is not None:
         move(x, y)
     d = connect()
+    pointer = root().query_pointer()
+    spot = (pointer.root_x, pointer.root_y)
+    # Nothing on the screen tells when a double-click's time has passed: only the clock.
+    if spot == _last_click[0]:
+        time.sleep(max(0.0, _last_click[1] + DOUBLE_CLICK_SECONDS - time.monotonic()))
     for n in range(count):
         xtest.fake_input(d, X.ButtonPress, button)
         xtest.fake_input(d, X.ButtonRelease, button)
         _flush(delay_ms if n < count - 1 else 0)
+    _last_click = (spot, time.monotonic())
 
 
 _MODIFIERS = {"ctrl": "Control_L", "shift": "Shift_L", "alt": "Alt_L", "super": "Super_L"}
@@ -341,42 +411,10 @@ def managed(window, seconds=10):
         fail(f"the window manager did not take window {window.id:#x} in")
 
 
-def click_to_paint(x, y, area, seconds=60):
-    """Clicks at (x, y) and returns the milliseconds from the button's release to the first drawing
-    that touches AREA (left, top, width, height on the screen), or None after SECONDS. The X server
-    reports the drawing itself (DAMAGE on the root window): nothing in the program is needed."""
-    d = connect()
-    if not d.has_extension("DAMAGE"):
-        fail("the X server has no DAMAGE extension")
-    d.damage_query_version()
-    watch = root().damage_create(damage.DamageReportRawRectangles)
-    left, top, width, height = area
-    try:
-        move(x, y)
-        xtest.fake_input(d, X.ButtonPress, 1)
-        xtest.fake_input(d, X.ButtonRelease, 1)
-        # A round trip: once it is answered, the server has delivered the release.
-        d.get_input_focus()
-        released = time.monotonic()
-        # Drawing reported before the release (the pressed button, a caret) is not the click's effect.
-        while d.pending_events():
-            d.next_event()
-        deadline = released + seconds
-        while time.monotonic() < deadline:
-            while d.pending_events():
-                event = d.next_event()
-                if event.type & 0x7F != d.extension_event.DamageNotify:
-                    continue
-                a = event.area
-                if a.x < left + width and left < a.x + a.width and a.y < top + height and top < a.y + a.height:
-                    return (time.monotonic() - released) * 1000
-            select.select([d], [], [], max(0, deadline - time.monotonic()))
-        return None
-    finally:
-        d.damage_destroy(watch)
-        d.sync()
-        while d.pending_events():
-            d.next_event()
+def clipboard_owner():
+    """The id of the window that owns the clipboard, 0 when none does."""
+    owner = connect().get_selection_owner(_atom("CLIPBOARD"))
+    return getattr(owner, "id", owner) or 0
 
 
 def wm_class(window):

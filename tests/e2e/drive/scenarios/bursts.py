@@ -8,14 +8,11 @@ exactly the windows of one step are on screen: one main window during a game, th
 Arguments: the program and the design_places program."""
 
 import re
-import time
 
 import places
 import x
-from program import Failure, Program, fail, step
+from program import Failure, Program, fail, held, step, wait_until
 
-MAIN = "Stratégie mathématique"
-DIALOG = "Rejouer une partie"
 REFUSALS = "^(Erreur|Mauvaise entrée)$"
 
 game = None
@@ -40,33 +37,35 @@ def burst_space():
     x.press("space space", delay_ms=2)
 
 
-def click_at(window, form, control):
-    """One ordinary click, as a person makes it."""
-    places.click_control(form, control, at=window)
-    time.sleep(0.2)
-
-
-def type_text(text):
-    x.type_text(text, delay_ms=30)
-    time.sleep(0.2)
+def click_at(window, form, control, shows):
+    """One ordinary click, as a person makes it, and the wait for what it changes on the control SHOWS."""
+    places.click_and_wait(window, form, control, shows)
 
 
 def expect_windows(mains, dialogs):
     """After the events have been handled: exactly MAINS main windows and DIALOGS dialogs on screen,
     and no refusal box."""
-    time.sleep(0.6)
-    if not game.running():
-        fail("the program ended")
-    seen_mains, seen_dialogs = len(x.windows(MAIN)), len(x.windows(DIALOG))
-    if (seen_mains, seen_dialogs) != (mains, dialogs):
+    def seen():
+        return len(x.windows(places.titled("Tavrine"))), len(x.windows(places.titled("Rejouer"))), bool(
+            x.windows(REFUSALS))
+
+    def right():
+        return game.running() and seen() == (mains, dialogs, False)
+
+    # Nothing tells that the program has handled the whole burst: once the windows are right, they must
+    # stay so a while, in which a window that one of the burst's events brought up late would show.
+    if not (wait_until(right, 10) and held(right, 0.6)):
+        if not game.running():
+            fail("the program ended")
+        seen_mains, seen_dialogs, refusal = seen()
+        if refusal:
+            fail("a refusal box is on screen")
         fail(f"{seen_mains} main windows and {seen_dialogs} dialogs on screen, not {mains} and {dialogs}")
-    if x.windows(REFUSALS):
-        fail("a refusal box is on screen")
 
 
 def main_window():
     """The shown main window, given the keyboard if it takes it."""
-    window = x.wait_for_window(MAIN)
+    window = x.wait_for_window(places.titled("Tavrine"))
     try:
         x.focus(window)
     except Failure:
@@ -78,8 +77,8 @@ def refuse(main, entry, title, how):
     """A refusal box for ENTRY, closed by HOW (click or space), which is a burst on its OK button."""
     step(f'{how} burst on the OK of "{title}"')
     if entry:
-        type_text(entry)
-    click_at(main, "Tavrine", "Entree")
+        x.type_text(entry, delay_ms=30)
+    places.click_control("Tavrine", "Entree", at=main)
     box = x.wait_for_window(f"^{re.escape(title)}$")
     x.focus(box)
     if how == "click":
@@ -101,25 +100,25 @@ def play_to_the_end(number, refusals=False):
     bursts."""
     step(f"game {number}: Validation, then TOI")
     main = main_window()
-    click_at(main, "Tavrine", "Envoi")
-    click_at(main, "Tavrine", "toi")
+    click_at(main, "Tavrine", "Envoi", shows="Compteur")
+    click_at(main, "Tavrine", "toi", shows="Entree")
     if refusals:
         refuse(main, "3", "Erreur", "click")
         refuse(main, "", "Mauvaise entrée", "space")
     for move in range(1, 6):
         step(f"game {number}: move {move}")
-        type_text("1")
-        click_at(main, "Tavrine", "Entree")
-        time.sleep(0.2)
-        click_at(main, "Tavrine", "Entree")
+        x.type_text("1", delay_ms=30)
+        click_at(main, "Tavrine", "Entree", shows="Compteur")
+        step(f"game {number}: the computer's move {move}")
+        click_at(main, "Tavrine", "Entree", shows="Compteur")
 
 
 def encore_burst(count):
     """"Suite ou FIN" by a burst of COUNT clicks: the dialog alone. Returns the dialog."""
     step(f'game over: {count} clicks on "Suite ou FIN"')
     burst_click(main_window(), count, "Tavrine", "Encore")
-    dialog = x.wait_for_window(DIALOG)
-    x.wait_until_gone(MAIN)
+    dialog = x.wait_for_window(places.titled("Rejouer"))
+    x.wait_until_gone(places.titled("Tavrine"))
     expect_windows(0, 1)
     return dialog
 
@@ -130,7 +129,7 @@ def run(args):
     places.load(design_places)
     step("starting the program")
     game = Program(path)
-    x.wait_for_window(MAIN, 20)
+    x.wait_for_window(places.titled("Tavrine"), 20)
 
     for number, refusals, encore_clicks, button, clicks in GAMES:
         play_to_the_end(number, refusals)

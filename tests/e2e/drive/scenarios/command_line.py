@@ -9,13 +9,11 @@ Arguments: the program, its version and the design_places program."""
 
 import os
 import subprocess
-import time
 
 import places
 import x
 from program import Failures, Program, scratch, step, wait_until, without_display
 
-CAPTION = "Jeu des allumettes  - Stratégie mathématique" + " " * 64 + "par Quenord"
 CANNOT_WRITE = "allumettes : impossible d'écrire la réponse sur la sortie standard."
 
 # name, arguments, and what standard output must hold ("usage" for the usage text)
@@ -111,16 +109,17 @@ def run_window(row, path, args, background):
     seen = {"pixels": x.settled_checksum(main), "title": x.title(main), "place": x.place(main), "box": None}
     # Without a window manager the keyboard goes to the window under the pointer.
     x.move(*background)
-    time.sleep(0.3)
     x.press("F1")
     box = wait_until(lambda: [w for w in x.windows(of=game.pid) if w != main], 10)
     if box:
         seen["box"] = f"{x.title(box[0])} {x.settled_checksum(box[0])}"
         x.press("Escape")
-        time.sleep(0.3)
-    # A click on the window's background gives it the keyboard back, as a window manager would.
+        # The click below is for the main window, once the box has gone.
+        wait_until(lambda: box[0] not in x.windows(of=game.pid), 10)
+    # A click on the window's background gives it the keyboard back, as a window manager would: the
+    # program takes it.
     x.click()
-    time.sleep(0.2)
+    x.has_focus(main)
     x.press("ctrl+q")
     seen["status"] = game.status(10)
     if seen["status"] is None:
@@ -146,7 +145,7 @@ def run(args):
         qss.write("QWidget { background: red; }\n")
 
     def judge(row, seen, reference=None):
-        if seen["title"] != CAPTION:
+        if seen["title"] != places.caption("Tavrine"):
             failures.add(row, f"title '{seen['title']}'")
         if seen["place"] != place:
             failures.add(row, f"place and size {seen['place']}, not {place}")

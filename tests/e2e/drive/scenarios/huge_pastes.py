@@ -3,30 +3,22 @@
 """A huge paste into Joueur, Accueil, nbj and nj of the real program, with no window manager, through
 the real X clipboard, then a game played to its end and a second one started from the replay dialog.
 Each box takes at most 32,767 UTF-16 code units from the user, cut between two characters, while the
-prompt the program writes after the name is whole; with every box full, and with the caret in that
-longer prompt, the program stays idle while the caret blinks, a click is shown promptly, and resident
-memory stays small. Arguments: the size of the paste in bytes, the program and the design_places
-program. Prints the figures. HUGE_PASTES_JUDGE=texts judges the texts and the game but not the speed and
-memory (for a sanitizer build); HUGE_PASTES_JUDGE=none only measures (for a program without the limit)."""
+prompt the program writes after the name is whole; after each paste the program still answers the next
+click, also after a paste into Joueur and one into Accueil, and it does not end. (How fast it answers
+and how much memory it takes are the benchmarks' business.) Arguments: the size of the paste in bytes,
+the program and the design_places program."""
 
 import os
+import shutil
 import subprocess
-import sys
-import time
 
 import places
-import program
 import x
 from program import Program, fail, scratch, step, wait_until
 
-# Generous bounds, for a loaded machine: with a megabyte in its boxes the program took 88-100 % of a
-# core and 1.3-10 s per click, over 190 MiB; at the limit it takes about 1-6 % (the line edit lays its
-# whole text out again on each caret blink) and under 110 ms, 35-70 MiB.
-MAX_CPU_PERCENT = 20
-MAX_CLICK_MS = 1000
-MAX_RESIDENT_MIB = 150
 LIMIT = 32767
-TICKS = os.sysconf("SC_CLK_TCK")
+# A slow build with a box full: generous, since only whether it answers at all is judged.
+ANSWER_SECONDS = 60
 
 
 def texts(size):
@@ -43,165 +35,100 @@ def texts(size):
 
 
 class Run:
-    def __init__(self, size, path, judge):
-        self.judge = judge
+    def __init__(self, size, path):
         self.pasted, self.kept, self.choix = texts(size)
         self.paste_file = os.path.join(scratch(), "pasted")
         with open(self.paste_file, "wb") as f:
             f.write(self.pasted)
-        self.figures = []
+        self.owner = None  # the xclip that offers the paste
+        self.owner_window = None
         step("starting the program")
         self.game = Program(path)
-        x.wait_for_window("Stratégie mathématique", 20)
+        self.main = x.wait_for_window(places.titled("Tavrine"), 20)
 
-    def ticks(self):
-        with open(f"/proc/{self.game.pid}/stat") as f:
-            fields = f.read().rsplit(")", 1)[1].split()
-        return int(fields[11]) + int(fields[12])  # user and system time
-
-    def resident_mib(self):
-        with open(f"/proc/{self.game.pid}/status") as f:
-            kib = next(int(line.split()[1]) for line in f if line.startswith("VmRSS:"))
-        return kib // 1024
-
-    def wait_until_idle(self):
-        """Until the program has used less than a fifth of a core over half a second (a minute at most)."""
-        for _ in range(120):
-            before = self.ticks()
-            time.sleep(0.5)
-            if self.ticks() - before < TICKS // 10:
-                return
-        if self.judge != "none":
-            fail("the program was still busy a minute after")
-        print("the program was still busy a minute after:", program.current, file=sys.stderr)
-
-    def click(self, window, control):
-        # No window manager: the windows are where the design puts them.
-        places.click_control(window, control)
-        time.sleep(0.2)
+    def click(self, control, shows):
+        """Clicks a control of the main window and waits until the control SHOWS draws something else."""
+        watched = places.change(self.main, "Tavrine", shows)
+        # No window manager: the window is where the design puts it.
+        places.click_control("Tavrine", control)
+        watched.wait(f"{shows} after the click on {control}", ANSWER_SECONDS)
 
     def paste_into(self, window, control):
-        """Pastes the text with Ctrl+V into the box, from another X client, as a person would."""
-        self.click(window, control)
+        """Pastes the text with Ctrl+V into the box, from another X client, as a person would. The program
+        reads the whole paste before it takes the next event, so the next answer it gives tells that the
+        paste is done: the client that offers it stays until then (the next paste, or the end)."""
+        places.click_control(window, control)
         x.press("ctrl+End")
-        owner = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard", "-i", self.paste_file],
-                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        try:
-            time.sleep(0.3)
-            x.press("ctrl+v")
-            self.wait_until_idle()
-        finally:
-            owner.kill()
-            owner.wait()
+        if self.owner:
+            self.owner.stop()
+        before = x.clipboard_owner()
+        self.owner = Program(shutil.which("xclip"), "-quiet", "-selection", "clipboard", "-i", self.paste_file,
+                             helper=True)
+        self.owner_window = wait_until(lambda: x.clipboard_owner() not in (0, before) and x.clipboard_owner(), 10)
+        if not self.owner_window:
+            fail("xclip did not take the clipboard")
+        x.press("ctrl+v")
 
     def check_text(self, name, expected=None):
         """Copies the whole text of the focused box out through the clipboard and compares it."""
-        if self.judge == "none":
-            return
         expected = self.kept if expected is None else expected
         x.press("ctrl+a ctrl+c")
-
-        # A slow build may take a while to own the clipboard: until then it has no text.
-        def copied():
-            time.sleep(0.3)
-            try:
-                got = subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True, timeout=20)
-            except subprocess.TimeoutExpired:
-                return None
-            return got.stdout if got.returncode == 0 else None
-
-        text = wait_until(copied, 10, every=0)
-        if text is None:
+        if not wait_until(lambda: x.clipboard_owner() not in (0, self.owner_window), ANSWER_SECONDS):
+            fail(f"{name}: the program did not take the clipboard to copy its text")
+        try:
+            got = subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True,
+                                 timeout=ANSWER_SECONDS)
+        except subprocess.TimeoutExpired:
             fail(f"{name}: nothing to copy")
-        if text != expected:
-            fail(f"{name} holds {len(text)} bytes, not the {len(expected)} expected")
-
-    def judge_cpu(self, where):
-        before = self.ticks()
-        time.sleep(5)
-        percent = (self.ticks() - before) * 100 // 5 // TICKS
-        self.figures.append(f"cpu-idle-{where}={percent}%")
-        if self.judge == "all" and percent >= MAX_CPU_PERCENT:
-            fail(f"{percent} % of a core over five idle seconds with the caret in {where}")
-
-    def judge_click(self, what, window, control, target):
-        """Clicks the control and judges the time until the area of TARGET, a control of the same
-        window, is drawn."""
-        wx, wy = places.window(window)[:2]
-        left, top, width, height = places.control(window, target)
-        ms = x.click_to_paint(*places.on_screen(window, control), (wx + left, wy + top, width, height))
-        self.figures.append(f"click-{what}=" + ("timeout" if ms is None else f"{ms:.1f}ms"))
-        if self.judge != "all":
-            return
-        if ms is None:
-            fail(f"the click on {what} was not drawn within a minute")
-        if ms >= MAX_CLICK_MS:
-            fail(f"the click on {what} took {ms:.1f} ms to be drawn")
+        if got.returncode != 0:
+            fail(f"{name}: nothing to copy")
+        if got.stdout != expected:
+            fail(f"{name} holds {len(got.stdout)} bytes, not the {len(expected)} expected")
 
 
 def run(args):
     size, path, design_places = args
     places.load(design_places)
-    r = Run(int(size), path, os.environ.get("HUGE_PASTES_JUDGE", "all"))
+    r = Run(int(size), path)
 
     step("the paste into Joueur")
     r.paste_into("Tavrine", "Joueur")
     r.check_text("Joueur")
     step("Validation")
-    r.judge_click("Validation", "Tavrine", "Envoi", "toi")
-    r.wait_until_idle()
+    r.click("Envoi", shows="toi")
     step("the paste into Accueil")
     r.paste_into("Tavrine", "Accueil")
-
-    step("TOI")
-    r.click("Tavrine", "toi")
-    r.wait_until_idle()
+    step("TOI, after the pastes into Joueur and Accueil")
+    r.click("toi", shows="Entree")
     step("Choix, the name and the prompt")
-    r.click("Tavrine", "Choix")
+    places.click_control("Tavrine", "Choix")
     r.check_text("Choix", r.choix)
-    step("idle with the caret in Choix")
-    r.judge_cpu("Choix")
     step("the paste into nbj")
     r.paste_into("Tavrine", "nbj")
     r.check_text("nbj")
-    step("idle with the caret in nbj")
-    r.judge_cpu("nbj")
-    resident = r.resident_mib()
-    r.figures.append(f"resident={resident}MiB")
-    if r.judge == "all" and resident >= MAX_RESIDENT_MIB:
-        fail(f"{resident} MiB resident with every box full")
 
     step("the refused entry")
-    r.click("Tavrine", "Entree")
-    x.focus(x.wait_for_window("^Erreur$", 60))
+    places.click_control("Tavrine", "Entree")
+    x.focus(x.wait_for_window("^Erreur$", ANSWER_SECONDS))
     x.press("Return")
-    r.wait_until_idle()
+    x.wait_until_gone("^Erreur$", ANSWER_SECONDS)
 
     # TOI, then 1 each time: the computer takes 2 four times and then the last match.
     for turn in range(1, 6):
         step(f"move {turn}")
-        r.click("Tavrine", "nbj")
+        places.click_control("Tavrine", "nbj")
         x.press("ctrl+a BackSpace 1")
-        if turn == 1:
-            r.judge_click("move", "Tavrine", "Entree", "Compteur")
-            r.wait_until_idle()
-        else:
-            r.click("Tavrine", "Entree")
-        time.sleep(0.4)  # the computer's move
-        r.click("Tavrine", "Entree")
-        r.wait_until_idle()
+        r.click("Entree", shows="Compteur")
+        step(f"the computer's move {turn}")
+        r.click("Entree", shows="Compteur")
     step("Suite ou FIN")
-    r.click("Tavrine", "Encore")
-    x.wait_for_window("Rejouer une partie")
+    places.click_control("Tavrine", "Encore")
+    x.wait_for_window(places.titled("Rejouer"), ANSWER_SECONDS)
     step("the paste into nj")
     r.paste_into("Rejouer", "nj")
     step("OUI")
-    r.click("Rejouer", "oui")
-    x.wait_for_window("Stratégie mathématique")
-    r.wait_until_idle()
+    places.click_control("Rejouer", "oui")
+    x.wait_for_window(places.titled("Tavrine"), ANSWER_SECONDS)
     if not r.game.running():
         fail("the program ended")
-    r.figures.append(f"resident-end={r.resident_mib()}MiB")
-    print(f"{size} bytes: {' '.join(r.figures)}")
-    if r.judge != "none":
-        print(f"PASS: a paste of {size} bytes into Joueur, Accueil, nbj and nj, a game to its end, OUI")
+    print(f"PASS: a paste of {size} bytes into Joueur, Accueil, nbj and nj, a game to its end, OUI")

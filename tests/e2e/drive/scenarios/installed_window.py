@@ -4,8 +4,6 @@
 the desktop entry's StartupWMClass, and closing the window as a window manager does ends the program
 with status 0. Arguments: the installed program and the desktop entry's StartupWMClass."""
 
-import time
-
 import x
 from program import Program, fail, step, wait_until
 
@@ -18,8 +16,8 @@ def run(args):
     if not window:
         fail("no window within 10 s")
     window = window[0]
-    time.sleep(2)
-    if not game.running():
+    # Nothing marks a program that stays: it is watched for a while.
+    if game.status(2) is not None:
         fail("ended by itself")
     step("its WM_CLASS")
     seen = x.wm_class(window)

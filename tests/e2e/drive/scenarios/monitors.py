@@ -7,17 +7,15 @@
 - panel: monitors of 1024x768 and 1280x1024 side by side, and a panel (a dock reserving its strip with
   _NET_WM_STRUT_PARTIAL) along the foot of the left one: the main window, a refusal box and the replay
   dialog all keep off the panel, under the window manager.
-Skipped where the dummy driver gives no second monitor. Arguments: the program, resolution|panel,
-none|openbox (which the test's script has started) and the design_places program."""
+Skipped where the dummy driver gives no second monitor. The window manager is whichever runs on the
+display. Arguments: the program, resolution|panel and the design_places program."""
 
 import subprocess
-import time
 
 import places
 import x
 from program import Program, Skip, fail, step, wait_until
 
-MAIN = "Stratégie mathématique"
 PANEL_TOP = 518
 
 
@@ -50,16 +48,15 @@ def inside(what, window, right, bottom):
     return reading
 
 
-def click(at, form, control):
-    """Clicks the control, its window's client area at AT (x, y)."""
-    places.click_control(form, control, at=tuple(at[:2]))
-    time.sleep(0.3)
+def click(window, control, shows):
+    """Clicks the control of the main window and waits for what it changes on the control SHOWS."""
+    places.click_and_wait(window, "Tavrine", control, shows)
 
 
 def resolution(path):
     step("the main window at 1280x1024")
     game = Program(path)
-    main = x.wait_for_window(MAIN, 20)
+    main = x.wait_for_window(places.titled("Tavrine"), 20)
     at = x.framed_place(main)[:2]
     wanted = places.window("Tavrine")[:2]
     if at != wanted:
@@ -87,7 +84,7 @@ def resolution(path):
     game.expect_end(0, 10)
 
 
-def panel(path, manager):
+def panel(path):
     step("two monitors")
     xrandr("--addmode", "DUMMY1", "1280x1024")
     xrandr("--output", "DUMMY0", "--mode", "1024x768", "--pos", "0x0",
@@ -96,19 +93,19 @@ def panel(path, manager):
         raise Skip("the dummy driver gave no second monitor")
     step("the panel")
     dock = x.dock(0, PANEL_TOP, 1024, 250)
-    if manager != "none":
+    if x.window_manager():
         x.managed(dock)
 
     step("the main window")
     game = Program(path)
-    main = x.wait_for_window(MAIN, 20)
-    at = inside("the main window", main, 1024, PANEL_TOP)
+    main = x.wait_for_window(places.titled("Tavrine"), 20)
+    inside("the main window", main, 1024, PANEL_TOP)
 
     step("a refusal box")
-    click(at, "Tavrine", "Envoi")
-    click(at, "Tavrine", "toi")
+    click(main, "Envoi", shows="Compteur")
+    click(main, "toi", shows="Entree")
     x.type_text("3", delay_ms=30)
-    click(at, "Tavrine", "Entree")
+    places.click_control("Tavrine", "Entree", at=main)
     box = x.wait_for_window("^Erreur$")
     inside("the refusal box", box, 1024, PANEL_TOP)
     x.focus(box)
@@ -120,21 +117,22 @@ def panel(path, manager):
     x.press("ctrl+a")
     for _ in range(5):
         x.type_text("1", delay_ms=30)
-        click(at, "Tavrine", "Entree")
-        click(at, "Tavrine", "Entree")
+        click(main, "Entree", shows="Compteur")
+        click(main, "Entree", shows="Compteur")
     step("the replay dialog")
-    click(at, "Tavrine", "Encore")
-    dialog = x.wait_for_window("Rejouer une partie")
-    click(inside("the replay dialog", dialog, 1024, PANEL_TOP), "Rejouer", "non")
+    places.click_control("Tavrine", "Encore", at=main)
+    dialog = x.wait_for_window(places.titled("Rejouer"))
+    places.click_control("Rejouer", "non", at=tuple(inside("the replay dialog", dialog, 1024, PANEL_TOP)[:2]))
     game.expect_end(0, 10)
 
 
 def run(args):
-    path, what, manager, design_places = args
+    path, what, design_places = args
     places.load(design_places)
+    manager = x.window_manager() or "no window manager"
     if what == "resolution":
         resolution(path)
         print(f"PASS: moved by the least distance into 800x600, left there back at 1280x1024 ({manager})")
     else:
-        panel(path, manager)
+        panel(path)
         print(f"PASS: two monitors with a panel on the left one ({manager}): every window and box off the panel")

@@ -3,19 +3,20 @@
 """Two games played by keyboard alone while Orca reads them: the player first (with one refused entry),
 OUI, then the computer first, NON. Each step is the keys pressed and what Orca must say after them, each
 text once: the rules, every prompt, every move and count, the message box, the end texts and the replay
-question. Arguments: the program, Qt's version, and the log where Orca, already running, writes what it
-says."""
+question. Runs with the driver's Orca (the row's servers name it), whose log tells what it says.
+Arguments: the program, Qt's version and the design_places program."""
 
 import dataclasses
 import os
 import re
 
 import orca
+import places
+import servers
 import x
 from program import Program, fail, step
 
 NAME = "Lucas"
-WINDOW = "Stratégie mathématique"
 QUESTION = "Bonjour, quel est ton nom"
 PLAYER_PROMPT = f"{NAME}, combien d'allumette(s) enlèves-tu ? >>>"
 COMPUTER_PROMPT = f"{NAME}, clique sur le bouton pour faire jouer l'ordinateur >>>"
@@ -142,7 +143,10 @@ class Listener:
 
 
 def run(args):
-    path, qt_version, log = args
+    path, qt_version, design_places = args
+    places.load(design_places)
+    if not servers.orca_log:
+        fail("this scenario needs the driver's own Orca: run it with --servers ...,orca")
     # From Qt 6.8 on every step is announced. Before, a step is told by the description of the control
     # that gets the focus; the player's own move leaves the focus on the turn button, so it is heard
     # through "where am I".
@@ -153,7 +157,7 @@ def run(args):
     # and keeps every other sanitizer check.
     if os.environ.get("ASAN_OPTIONS"):
         os.environ["ASAN_OPTIONS"] += ":detect_leaks=0"
-    listener = Listener(log)
+    listener = Listener(servers.orca_log)
     program = None
 
     def press(keys):
@@ -167,7 +171,7 @@ def run(args):
         else:
             press(row.keys)
         if row.window:
-            x.wait_for_window(WINDOW, 15)
+            x.wait_for_window(places.titled("Tavrine"), 15)
         listener.hear(row.hear)
         if row.then:
             press(row.then)

@@ -5,8 +5,8 @@ main window, both refusal boxes and the replay dialog must each lie wholly insid
 program's own placement rule puts them for their real frame (the window_place program applies it). On
 1280x1024 at scale 1 the turn button is also double-clicked in both turns and clicked twice slowly, each
 a pair of clicks: the player's move and the computer's, or the computer's and then the refusal of an
-empty entry. Arguments: the program, WIDTHxHEIGHT, the scale factor, none|openbox, the design_places
-and window_place programs."""
+empty entry. The screen is the display's, and the window manager whichever runs there. Arguments: the
+program, the scale factor, the design_places and window_place programs."""
 
 import math
 import os
@@ -17,15 +17,16 @@ import places
 import x
 from program import Program, fail, step, wait_until
 
-MAIN = "Stratégie mathématique"
-DIALOG = "Rejouer une partie"
 REFUSALS = "^(Erreur|Mauvaise entrée)$"
 
 
 class Screen:
-    def __init__(self, size, scale, manager, window_place):
-        self.width, self.height = map(int, size.split("x"))
-        self.size, self.manager, self.window_place = size, manager, window_place
+    def __init__(self, scale, window_place):
+        screen = x.root().get_geometry()
+        self.width, self.height = screen.width, screen.height
+        self.size = f"{self.width}x{self.height}"
+        self.manager = x.window_manager()
+        self.window_place = window_place
         # The program leaves out a factor of zero, with which Qt would show no window: it comes at 1.
         self.factor = float(scale) or 1.0
         # How far off a place may be, in screen pixels: none at scale 1. Scaled, Qt rounds the screen and
@@ -84,7 +85,7 @@ class Screen:
             fail(f"{what}: {reason}")
         return reading
 
-    def click_main(self, control, count=1, delay_ms=0):
+    def click_main(self, control):
         """Clicks the middle of the part of a control of the main window that is on the screen; False
         when none of it is."""
         left, top, width, height = places.control("Tavrine", control)
@@ -93,9 +94,13 @@ class Screen:
         bottom = min(top + self.px(height), self.height)
         if left >= right or top >= bottom:
             return False
-        x.click((left + right) // 2, (top + bottom) // 2, count=count, delay_ms=delay_ms)
-        time.sleep(0.2)
+        x.click((left + right) // 2, (top + bottom) // 2)
         return True
+
+    def watch(self, control):
+        """What the main window shows where its control is, read now: wait() waits for a change."""
+        left, top, width, height = places.control("Tavrine", control)
+        return x.Change(self.main, (self.px(left), self.px(top), self.px(width), self.px(height)))
 
     def entree_reachable(self):
         left, top, _, _ = places.control("Tavrine", "Entree")
@@ -106,19 +111,17 @@ class Screen:
         button is off the screen, Tab from the entry box and the space bar."""
         if not (self.entree_reachable() and self.click_main("Entree")):
             x.press("Tab space")
-            time.sleep(0.2)
 
     def entree_computer(self):
         """On the computer's turn the button still has the focus when the keyboard pressed it."""
         if not (self.entree_reachable() and self.click_main("Entree")):
             x.press("space")
-            time.sleep(0.2)
 
     def check_refusal(self, entry, title):
         """Shows a refusal box and checks that it is where the placement rule puts it."""
         step(f'the refusal box "{title}"')
         if entry:
-            type_text(entry)
+            x.type_text(entry, delay_ms=30)
         self.entree_player()
         box = x.wait_for_window(f"^{title}$")
         self.check_place(f'the box "{title}"', box, "box", self.box_slack)
@@ -132,41 +135,42 @@ class Screen:
         x.wait_until_gone(f"^{title}$")
         # Keys typed before the window manager has given the main window the keyboard back would be
         # lost. (Bare, the keyboard follows the pointer, which is over the main window.)
-        if self.manager != "none" and not wait_until(lambda: x.focused() == self.main, 5, every=0.1):
+        if self.manager and not wait_until(lambda: x.focused() == self.main, 5, every=0.1):
             fail(f'the main window did not get the keyboard back after the box "{title}"')
 
 
-def type_text(text):
-    x.type_text(text, delay_ms=30)
-    time.sleep(0.2)
-
-
-def no_refusal(at):
-    time.sleep(0.3)
+def answered(watched, at):
+    """Waits for what the clicks change where WATCHED looks; fails when a refusal box came instead."""
+    if not wait_until(lambda: x.windows(REFUSALS) or watched.read() not in (None, watched.before), 10):
+        fail(f"nothing changed after: {at}")
+    # A refusal's box is shown before the window is drawn again.
     if x.windows(REFUSALS):
         fail(f"a refusal box came up at: {at}")
 
 
 def run(args):
-    path, size, scale, manager, design_places, window_place = args
+    path, scale, design_places, window_place = args
     places.load(design_places)
-    screen = Screen(size, scale, manager, window_place)
+    screen = Screen(scale, window_place)
     env = {k: v for k, v in os.environ.items() if k != "QT_SCALE_FACTOR"}
     if scale != "1":
         env["QT_SCALE_FACTOR"] = scale
-    clicks_judged = size == "1280x1024" and scale == "1"
+    clicks_judged = screen.size == "1280x1024" and scale == "1"
 
     step("starting the program")
     game = Program(path, env=env)
     step("the main window")
-    screen.main = x.wait_for_window(MAIN, 20)
+    screen.main = x.wait_for_window(places.titled("Tavrine"), 20)
     screen.main_place = screen.check_place("the main window", screen.main, "Tavrine", screen.slack)[:4]
 
+    # Each step waits for what it changes: the prompt, which every start and move writes anew, or for two
+    # clicks at once, the match picture that the second one takes away.
     step("Validation, then TOI")
-    if not screen.click_main("Envoi"):
-        fail("Validation is off the screen")
-    if not screen.click_main("toi"):
-        fail("TOI is off the screen")
+    for control in ("Envoi", "toi"):
+        prompt = screen.watch("Choix")
+        if not screen.click_main(control):
+            fail(f"{control} is off the screen")
+        answered(prompt, control)
 
     screen.check_refusal("3", "Erreur")
     screen.check_refusal("", "Mauvaise entrée")
@@ -175,47 +179,60 @@ def run(args):
     centre = places.centre("Tavrine", "Entree")
     entree = (screen.main_place[0] + centre[0], screen.main_place[1] + centre[1])
     for round in range(1, 6):
-        type_text("1")
+        x.type_text("1", delay_ms=30)
         if clicks_judged and round == 1:
             # XTest presses 50 ms apart are one double-click, 0.7 s apart two clicks: either way two
-            # clicks, each answered in its turn. On the player's turn: the move, then the computer's.
+            # clicks, each answered in its turn. On the player's turn: the move, then the computer's,
+            # which leaves 11.
             step("round 1: double-click on the player's turn")
+            match = screen.watch("Al12")
             x.click(*entree, count=2, delay_ms=50)
-            no_refusal("round 1")
+            answered(match, "round 1")
             continue
         if clicks_judged and round == 2:
             # On the computer's turn: its move, then the player's turn with nothing typed, refused.
+            prompt = screen.watch("Choix")
             screen.entree_player()
+            answered(prompt, "round 2: the player's move")
             step("round 2: double-click on the computer's turn")
             x.click(count=2, delay_ms=50)
             screen.close_refusal("Mauvaise entrée")
             continue
         if clicks_judged and round == 3:
             step("round 3: two slow clicks")
+            match = screen.watch("Al6")
             x.click(*entree)
+            # The input asked for: slower than a double-click.
             time.sleep(0.7)
             x.click()
-            no_refusal("round 3")
+            answered(match, "round 3")
             continue
         step(f"round {round}: the player's move")
+        prompt = screen.watch("Choix")
         screen.entree_player()
-        no_refusal(f"round {round}: the player's move")
+        answered(prompt, f"round {round}: the player's move")
         step(f"round {round}: the computer's move")
+        prompt = screen.watch("Choix")
         screen.entree_computer()
-        no_refusal(f"round {round}: the computer's move")
+        answered(prompt, f"round {round}: the computer's move")
 
     step("Suite ou FIN")
     if not screen.click_main("Encore"):
-        # Off the screen: by the keyboard. It comes last in tab order, so just before the first box.
+        # Off the screen: by the keyboard. It comes last in tab order, so just before the first box,
+        # once that box has the keyboard: its caret shows it. (Under a window manager the click may come
+        # after keys sent at once.)
+        caret = screen.watch("identite")
         if not screen.click_main("identite"):
             fail("neither Suite ou FIN nor the box before it is on the screen")
+        caret.wait("the first box (its caret) after the click on it")
         x.press("shift+Tab space")
-    dialog = x.wait_for_window(DIALOG)
-    x.wait_until_gone(MAIN)
+    dialog = x.wait_for_window(places.titled("Rejouer"))
+    x.wait_until_gone(places.titled("Tavrine"))
     at = screen.check_place("the replay dialog", dialog, "Rejouer", screen.slack)
 
     step("NON")
     left, top, width, height = places.control("Rejouer", "non")
     x.click(at[0] + screen.px(left) + screen.px(width) // 2, at[1] + screen.px(top) + screen.px(height) // 2)
     game.expect_end(0, 10)
-    print(f"PASS: {size} at scale {scale}, {manager}: every window inside the screen, one game to its end")
+    manager = screen.manager or "no window manager"
+    print(f"PASS: {screen.size} at scale {scale}, {manager}: every window inside the screen, one game to its end")

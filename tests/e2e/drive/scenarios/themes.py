@@ -8,13 +8,11 @@ theme_probe program (a bare Qt window) and the design_places program."""
 
 import os
 import subprocess
-import time
 
 import places
 import x
 from program import Failures, Program, fail, scratch, step, wait_until
 
-MAIN = "Stratégie mathématique"
 AWAY = (20, 1000)  # off the window: no button is drawn under the mouse
 
 # A KDE colour scheme as Breeze Dark writes it, read by Qt's KDE theme from the configuration folder.
@@ -56,10 +54,11 @@ def brightness(colour):
 
 def give_keyboard_away(window, sink):
     """Once the window manager has given the new WINDOW the keyboard, so that it cannot take it back
-    after, gives it to the focus sink: with none, no caret blinks in the game's window."""
+    after, gives it to the focus sink: with none, no caret blinks in the game's window. Returns the
+    window's checksum once it shows no caret: the same pixels for longer than a caret's blink."""
     wait_until(lambda: x.active_window() == window.id, 3, every=0.1)
     x.activate(sink)
-    time.sleep(0.3)
+    return x.settled_checksum(window, held=0.6)
 
 
 def run(args):
@@ -96,20 +95,18 @@ def run(args):
         step(f"{name}: the game's window")
         x.move(*AWAY)
         game = Program(path, env=env)
-        main = x.wait_for_window(MAIN)
-        give_keyboard_away(main, sink)
-        loaded = x.settled_checksum(main)
+        main = x.wait_for_window(places.titled("Tavrine"))
+        loaded = give_keyboard_away(main, sink)
         step(f"{name}: Validation")
+        # The pointer stays on the button until the click has been handled, as a person's does: taken
+        # away at once under load, the click was now and then lost (the check below tells when it is).
+        counter = places.change(main, "Tavrine", "Compteur")
         places.click_control("Tavrine", "Envoi", at=main)
-        # The pointer stays on the button a moment, as a person's does: taken away at once under load,
-        # the click was now and then lost (the check below tells when it is).
-        time.sleep(0.2)
+        wait_until(lambda: counter.read() not in (None, counter.before), 10)
         x.move(*AWAY)
-        time.sleep(0.5)
-        give_keyboard_away(main, sink)
-        validated = x.settled_checksum(main)
+        validated = give_keyboard_away(main, sink)
         game.stop()
-        x.wait_until_gone(MAIN)
+        x.wait_until_gone(places.titled("Tavrine"))
         print(f"{name}: bare window {colour}, game loaded {loaded}, after Validation {validated}", flush=True)
         if validated == loaded:
             failures.add(name, "Validation changed nothing on the window: the click was lost")

@@ -8,70 +8,64 @@ E2E_SHOTS=DIR keeps screenshots there: at load, after Validation, during and at 
 
 import os
 import subprocess
-import time
 
 import places
 import x
 from program import Program, fail, step
 
-MAIN = "Stratégie mathématique"
 REFUSALS = "^(Erreur|Mauvaise entrée)$"
-
-
-def click(window, control):
-    # No window manager: the windows are where the design puts them.
-    places.click_control(window, control)
-    time.sleep(0.2)
-
-
-def type_text(text):
-    x.type_text(text, delay_ms=50)
-    time.sleep(0.2)
 
 
 def screenshot(name):
     folder = os.environ.get("E2E_SHOTS")
     if folder:
-        time.sleep(0.3)
+        x.settled_checksum(x.root())
         subprocess.run(["import", "-window", "root", f"{folder}/{name}.png"], check=True)
 
 
 def one_game(number, name):
-    """TOI, then 1 each time: the computer takes 2 four times and then the last match."""
+    """TOI, then 1 each time: the computer takes 2 four times and then the last match. Each click waits
+    for what it changes: the count, or the turn button that TOI shows."""
     step(f"game {number}: waiting for the main window")
-    x.wait_for_window(MAIN)
+    main = x.wait_for_window(places.titled("Tavrine"))
     screenshot(f"loaded-{number}")
+
+    def click(control, shows="Compteur"):
+        # No window manager: the window is where the design puts it.
+        places.click_and_wait(main, "Tavrine", control, shows)
+
     if name:
         step(f"game {number}: typing the name")
-        click("Tavrine", "Joueur")
-        type_text(name)
+        places.click_control("Tavrine", "Joueur")
+        x.type_text(name, delay_ms=50)
     step(f"game {number}: Validation, then TOI")
-    click("Tavrine", "Envoi")
+    click("Envoi")
     screenshot(f"after-validation-{number}")
-    click("Tavrine", "toi")
+    click("toi", shows="Entree")
     for move in range(1, 6):
         if number == 1 and move == 1:
             step(f"game {number}: the refused entry 3")
-            type_text("3")
-            click("Tavrine", "Entree")
+            x.type_text("3", delay_ms=50)
+            places.click_control("Tavrine", "Entree")
             box = x.wait_for_window("^Erreur$")
             step(f"game {number}: closing the message box")
             x.focus(box)
             x.press("Return")
             x.wait_until_gone("^Erreur$")
         step(f"game {number}: move {move}")
-        type_text("1")
-        click("Tavrine", "Entree")
-        time.sleep(0.4)  # the computer's move
-        click("Tavrine", "Entree")
+        x.type_text("1", delay_ms=50)
+        click("Entree")
+        step(f"game {number}: the computer's move {move}")
+        click("Entree")
         if x.windows(REFUSALS):
             fail("a message box refused an entry that should have been accepted")
         if move == 2:
             screenshot(f"mid-game-{number}")
     screenshot(f"game-over-{number}")
     step(f"game {number}: Suite ou FIN")
-    click("Tavrine", "Encore")
-    x.wait_for_window("Rejouer une partie")
+    places.click_control("Tavrine", "Encore")
+    x.wait_for_window(places.titled("Rejouer"))
+    x.wait_until_gone(places.titled("Tavrine"))
     screenshot(f"rejouer-{number}")
 
 
@@ -80,12 +74,12 @@ def run(args):
     places.load(design_places)
     step("starting the program")
     game = Program(path)
-    x.wait_for_window(MAIN, 20)
+    x.wait_for_window(places.titled("Tavrine"), 20)
     one_game(1, "Lou")
     step("OUI")
-    click("Rejouer", "oui")
+    places.click_control("Rejouer", "oui")
     one_game(2, "")
     step("NON")
-    click("Rejouer", "non")
+    places.click_control("Rejouer", "non")
     game.expect_end(0, 10)
     print("PASS: two games, one refused entry, OUI then NON, exit status 0")
