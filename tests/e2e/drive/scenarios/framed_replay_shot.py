@@ -11,8 +11,6 @@ import places
 import x
 from program import Program, fail, step
 
-MAIN = "Stratégie mathématique"
-DIALOG = "Rejouer une partie"
 DESKTOP = 0x3C6E91  # a plain desktop's blue, rather than the bare server's black
 
 
@@ -35,7 +33,7 @@ def run(args):
 
     step("starting the program")
     game = Program(path)
-    main = x.wait_for_window(MAIN, 20)
+    main = x.wait_for_window(places.titled("Tavrine"), 20)
     x.framed_place(main)
     settle(main)
     step("the name, Validation, then TOI")
@@ -51,7 +49,7 @@ def run(args):
         click(main, "Tavrine", "Entree")
     step("Suite ou FIN")
     places.click_control("Tavrine", "Encore", at=main)
-    dialog = x.wait_for_window(DIALOG)
+    dialog = x.wait_for_window(places.titled("Rejouer"))
     left, top, inner_width, inner_height, frame_left, frame_right, frame_top, frame_bottom = x.framed_place(dialog)
     settle(dialog)
     if frame_top == 0:
