@@ -158,6 +158,78 @@ TEST_P(StrutArea, IsEachMonitorLessTheStripsReservedOnIt) {
 INSTANTIATE_TEST_SUITE_P(Cases, StrutArea, ::testing::ValuesIn(strutCases),
                          test_support::caseName<StrutCase>);
 
+// Looks at a window put at `asked` before it was shown, one after the other: each with where the
+// placement rule puts it for the frame seen, and what is to be done after it.
+using Step = desktop::Replacement::Step;
+
+struct LookStep {
+    desktop::Look look;
+    QPoint target;
+    Step expected;
+};
+
+struct ReplacementCase {
+    const char* name;
+    std::vector<LookStep> looks;
+    friend void PrintTo(const ReplacementCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const QPoint asked(100, 100);
+const QPoint withTitleBar(101, 120);  // where the rule puts it once its frame is seen
+const QPoint dragged(300, 40);
+
+desktop::Look framedAt(QPoint at, bool held = false) {
+    return {true, true, at, held};
+}
+
+const desktop::Look unframed{true, false, asked, false};
+const desktop::Look noManager{false, false, asked, false};
+
+const ReplacementCase replacementCases[] = {
+    {"WithNoWindowManagerItIsLetGoAtOnce", {{noManager, asked, Step::letGo}}},
+    {"UnframedItIsWaitedFor", {{unframed, withTitleBar, Step::wait}, {unframed, withTitleBar, Step::wait}}},
+    {"FramedAtItsPlaceItIsLetGo", {{framedAt(asked), asked, Step::letGo}}},
+    {"AFrameThatLeavesItOffTheScreenMovesItOnce",
+     {{framedAt(asked), withTitleBar, Step::move}, {framedAt(withTitleBar), withTitleBar, Step::letGo}}},
+    {"AMoveNotYetCarriedOutIsWaitedFor",
+     {{framedAt(asked), withTitleBar, Step::move},
+      {framedAt(asked), withTitleBar, Step::wait},
+      {framedAt(withTitleBar), withTitleBar, Step::letGo}}},
+    {"AMoveTheManagerRefusesIsNotAskedAgain",
+     {{framedAt(asked), withTitleBar, Step::move},
+      {framedAt(asked), withTitleBar, Step::wait},
+      {framedAt(asked), withTitleBar, Step::wait},
+      {framedAt(asked), withTitleBar, Step::wait},
+      {framedAt(asked), withTitleBar, Step::letGo}}},
+    {"PutElsewhereByTheManagerAsItFramedItItIsMovedBack",
+     {{framedAt(dragged), asked, Step::move}, {framedAt(asked), asked, Step::letGo}}},
+    {"MovedElsewhereWhileAMoveWaitsItStays",
+     {{framedAt(asked), withTitleBar, Step::move}, {framedAt(dragged), withTitleBar, Step::letGo}}},
+    {"DraggedWhileAButtonIsHeldItStaysWhereItIsDropped",
+     {{framedAt(asked, true), withTitleBar, Step::wait},
+      {framedAt(dragged, true), withTitleBar, Step::wait},
+      {framedAt(dragged), withTitleBar, Step::letGo}}},
+    {"AButtonHeldWithoutAMoveOnlyDelaysIt",
+     {{framedAt(asked, true), withTitleBar, Step::wait}, {framedAt(asked), withTitleBar, Step::move}}},
+    {"TheMovesAreBounded",
+     {{framedAt(asked), QPoint(110, 110), Step::move},
+      {framedAt(QPoint(110, 110)), QPoint(120, 120), Step::move},
+      {framedAt(QPoint(120, 120)), QPoint(130, 130), Step::move},
+      {framedAt(QPoint(130, 130)), QPoint(140, 140), Step::letGo}}},
+};
+
+class Replacement : public ::testing::TestWithParam<ReplacementCase> {};
+
+TEST_P(Replacement, CorrectsTheManagerNeverThePlayer) {
+    desktop::Replacement replacement(asked);
+    int number = 0;
+    for (const LookStep& s : GetParam().looks)
+        EXPECT_EQ(replacement.next(s.look, s.target), s.expected) << "at look " << ++number;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Replacement, ::testing::ValuesIn(replacementCases),
+                         test_support::caseName<ReplacementCase>);
+
 // A form of the given client area (pixels), with one button.
 toolkit::FormDesign formAt(int left, int top, int width, int height) {
     const int t = toolkit::twipsPerPixel;
@@ -215,14 +287,14 @@ TEST(FormPlacement, ShownAgainItIsKeptOnTheScreenAgain) {
     EXPECT_TRUE(screenArea().contains(form.frameGeometry())) << form.frameGeometry().x();
 }
 
-// A window manager may move a window a moment after its first paint, or Qt hear of the frame only then:
-// the window is placed again.
-TEST(FormPlacement, MovedAwayRightAfterItsFirstPaintItIsPlacedAgain) {
+// Framed at its place from its first paint, the window is the player's at once: a move right after it, as
+// a drag at the first instant makes, is kept.
+TEST(FormPlacement, MovedRightAfterItsFirstPaintItStaysWhereItWasPut) {
     toolkit::Form form(formAt(170, 357, 259, 100));
     showAndSettle(form);
     form.setGeometry(300, 40, 259, 100);
     QTest::qWait(500);
-    EXPECT_EQ(form.geometry(), QRect(170, 357, 259, 100));
+    EXPECT_EQ(form.geometry(), QRect(300, 40, 259, 100));
 }
 
 // Once it has rested at its place, the window is left to whoever moves it.

@@ -5,18 +5,28 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <limits>
+#include <utility>
 
 #include "desktop/work_area.h"
+#include "desktop/x11.h"
 
 namespace desktop {
 
 namespace {
+
+// How long the first window waits, before it is shown, for the window manager to tell its frame: a
+// manager answers within a few milliseconds.
+constexpr int frameAheadWaitMs = 100;
 
 // The start of a span of `length` kept inside [areaStart, areaStart + areaLength), or at areaStart when
 // it is longer. In 64 bits: at some scale factors Qt's areas reach the ends of int, where their own
@@ -56,29 +66,66 @@ QMargins& lastFrameSeen() {
     return frame;
 }
 
-// True when the window had to be moved.
-bool place(QWidget& window, const QRect& wanted, const QMargins& frame) {
-    const QScreen* screen = QGuiApplication::screenAt(wanted.topLeft());
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    const QRect client =
-        screen ? placedOn(wanted, frame, availableArea(*screen), screen->devicePixelRatio()) : wanted;
-    if (window.geometry() == client) return false;
-    window.setGeometry(client);
-    return true;
+// The X server's pixels to the program's on `screen`, as Qt maps them: a screen keeps its top-left
+// corner, and scales from there.
+QPoint toProgram(QPoint native, const QScreen& screen) {
+    const QPoint origin = screen.geometry().topLeft();
+    const QPointF scaled = QPointF(native - origin) / screen.devicePixelRatio();
+    return origin + scaled.toPoint();
 }
 
-// Places the window again once the window manager has framed it, when its frame is known. Under load Qt
-// may hear of the frame only after the first paint, and of the manager's own move later still: so from
-// the first paint the window is looked at a short while, left alone until it is seen framed, placed
-// with that frame, and let go once it has rested at its place. The moves are bounded, so as never to
-// fight the window manager nor anyone who drags the window.
+QMargins toProgram(const QMargins& native, const QScreen& screen) {
+    const qreal ratio = screen.devicePixelRatio();
+    return {qRound(native.left() / ratio), qRound(native.top() / ratio), qRound(native.right() / ratio),
+            qRound(native.bottom() / ratio)};
+}
+
+// A look at the window, and the frame seen around it: from the X server where there is one, which
+// knows where the window really is; elsewhere from Qt.
+std::pair<Look, QMargins> lookAt(const QWidget& window) {
+    Look look;
+    const QScreen* screen = window.screen();
+    if (const auto real = x11::placeOf(window); real && screen) {
+        look.managerRuns = x11::windowManagerRuns();
+        look.framed = real->framed;
+        look.at = toProgram(real->client, *screen);
+        look.buttonHeld = x11::buttonHeld();
+        return {look, toProgram(real->frame, *screen)};
+    }
+    const QMargins frame = frameOf(window);
+    look.framed = !frame.isNull();
+    look.at = window.geometry().topLeft();
+    look.buttonHeld = QGuiApplication::mouseButtons() != Qt::NoButton;
+    return {look, frame};
+}
+
+const QScreen* screenFor(const QRect& wanted) {
+    const QScreen* screen = QGuiApplication::screenAt(wanted.topLeft());
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+// Where the placement rule puts a window that wants `wanted` on `screen`.
+QRect ruled(const QRect& wanted, const QMargins& frame, const QScreen* screen) {
+    return screen ? placedOn(wanted, frame, availableArea(*screen), screen->devicePixelRatio()) : wanted;
+}
+
+void moveTo(QWidget& window, const QRect& place) {
+    if (window.geometry() != place) window.setGeometry(place);
+}
+
+// Places the window again once the window manager has framed it, as Replacement decides. From its first
+// paint, when a manager has mostly framed it already, the window is looked at a short while: at most a
+// few seconds, for a manager that frames it late.
 class PlaceWhenFramed final : public QObject {
   public:
     PlaceWhenFramed(QWidget& window, const QRect& wanted)
-        : QObject(&window), window_(window), wanted_(wanted) {
+        : QObject(&window), window_(window), wanted_(wanted), replacement_(window.geometry().topLeft()) {
         window.installEventFilter(this);
         timer_.setInterval(checkEveryMs);
-        connect(&timer_, &QTimer::timeout, this, &PlaceWhenFramed::check);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            if (++checked_ > checks) return done();
+            check();
+        });
     }
 
   protected:
@@ -95,21 +142,21 @@ class PlaceWhenFramed final : public QObject {
 
   private:
     static constexpr int checkEveryMs = 50;
-    static constexpr int checks = 80;       // 4 s: a bare X server never frames a window
-    static constexpr int restedChecks = 4;  // at its place, framed, that many checks running
-    static constexpr int moves = 3;
+    static constexpr int checks = 80;  // 4 s for a window manager to frame the window
 
     void check() {
         if (finished_) return;
-        if (!window_.isVisible() || ++checked_ > checks) return done();
-        const QMargins frame = frameOf(window_);
-        if (frame.isNull()) return;  // not framed yet, or Qt has not heard of it yet
-        lastFrameSeen() = frame;
-        if (place(window_, wanted_, frame)) {
-            rested_ = 0;
-            if (++moved_ >= moves) done();
-        } else if (++rested_ >= restedChecks) {
-            done();
+        if (!window_.isVisible()) return done();
+        const auto [look, frame] = lookAt(window_);
+        if (look.framed) lastFrameSeen() = frame;
+        const QRect target = ruled(wanted_, frame, screenFor(wanted_));
+        switch (replacement_.next(look, target.topLeft())) {
+            case Replacement::Step::wait:
+                return;
+            case Replacement::Step::move:
+                return moveTo(window_, target);
+            case Replacement::Step::letGo:
+                return done();
         }
     }
 
@@ -123,15 +170,16 @@ class PlaceWhenFramed final : public QObject {
 
     QWidget& window_;
     const QRect wanted_;
+    Replacement replacement_;
     QTimer timer_{this};
     int checked_ = 0;
-    int rested_ = 0;
-    int moved_ = 0;
     bool finished_ = false;
 };
 
 // Keeps a shown window on the screens when they change, as at opening: moved by the least distance back
-// inside when it no longer fits, left where it is while it still does.
+// inside when it no longer fits, left where it is while it still does. Moved onto a screen of another
+// scale, where Qt would keep its size in the screen's pixels and so cut its controls off, it is given
+// back its size in the program's pixels.
 class KeptOnScreen final : public QObject {
   public:
     explicit KeptOnScreen(QWidget& window) : QObject(&window), window_(window) {
@@ -142,6 +190,8 @@ class KeptOnScreen final : public QObject {
         });
         connect(qGuiApp, &QGuiApplication::screenRemoved, this, &KeptOnScreen::changed);
         connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, &KeptOnScreen::changed);
+        if (QWindow* handle = window.windowHandle())
+            connect(handle, &QWindow::screenChanged, this, &KeptOnScreen::movedToScreen);
     }
 
     static void keep(QWidget& window) {
@@ -157,16 +207,35 @@ class KeptOnScreen final : public QObject {
         connect(screen, &QScreen::availableGeometryChanged, this, &KeptOnScreen::changed);
     }
 
+    // Queued, so that Qt has told the window of its screen's change first.
+    void later(std::function<void()> then) {
+        QMetaObject::invokeMethod(this, std::move(then), Qt::QueuedConnection);
+    }
+
     void changed() {
-        // Queued, so that Qt has told the window of its screen's change first.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (!window_.isVisible()) return;
-                const QMargins known = frameOf(window_);
-                place(window_, window_.geometry(), known.isNull() ? lastFrameSeen() : known);
-            },
-            Qt::QueuedConnection);
+        later([this] {
+            if (!window_.isVisible()) return;
+            const QRect now = current();
+            moveTo(window_, ruled(now, frameNow(), screenFor(now)));
+        });
+    }
+
+    // Told before Qt gives the window its size on the new screen: the size it has now is its own.
+    void movedToScreen(QScreen* screen) {
+        later([this, size = window_.size(), screen = QPointer<QScreen>(screen)] {
+            if (!window_.isVisible() || !screen || window_.size() == size) return;
+            // Around its centre, which tells Qt the screen it is on, so that it stays there.
+            QRect resized(QPoint(), size);
+            resized.moveCenter(current().center());
+            moveTo(window_, ruled(resized, frameNow(), screen));
+        });
+    }
+
+    // Where the window is, and its frame.
+    QRect current() const { return {lookAt(window_).first.at, window_.size()}; }
+    QMargins frameNow() const {
+        const QMargins seen = lookAt(window_).second;
+        return seen.isNull() ? lastFrameSeen() : seen;
     }
 
     QWidget& window_;
@@ -191,9 +260,59 @@ QRect placedOn(const QRect& wanted, const QMargins& frame, const QRect& area, qr
     return kept.isEmpty() ? wanted : keptInside(wanted, frame, kept);
 }
 
+namespace {
+
+bool near(QPoint a, QPoint b) {
+    return std::abs(a.x() - b.x()) <= 1 && std::abs(a.y() - b.y()) <= 1;
+}
+
+// The first window's frame, asked of the window manager before it is shown: a manager may refuse a move
+// once the window is framed. Asked once; a manager that does not answer at once is not waited for again.
+QMargins frameBeforeShown(QWidget& window, const QScreen* screen) {
+    static bool asked = false;
+    if (asked || !screen) return {};
+    asked = true;
+    const auto ahead = x11::frameAhead(window, frameAheadWaitMs);
+    return ahead ? toProgram(*ahead, *screen) : QMargins();
+}
+
+}  // namespace
+
+Replacement::Step Replacement::next(const Look& look, QPoint target) {
+    if (!look.managerRuns) return Step::letGo;  // nothing will frame it
+    if (!look.framed) return Step::wait;
+    if (look.buttonHeld) {
+        held_ = true;  // never moved under the player's hand
+        return Step::wait;
+    }
+    if (moving_) {
+        if (near(look.at, asked_))
+            moving_ = false;
+        else if (near(look.at, before_) && ++waited_ < patience)
+            return Step::wait;
+        else
+            return Step::letGo;  // put elsewhere, by the manager or the player, or left where it was
+    } else if (!near(look.at, asked_) && (framedSeen_ || held_)) {
+        return Step::letGo;  // moved after it was framed at its place, or dragged
+    }
+    framedSeen_ = true;
+    if (near(look.at, target) || moved_ == moves) return Step::letGo;
+    before_ = look.at;
+    asked_ = target;
+    moving_ = true;
+    waited_ = 0;
+    ++moved_;
+    return Step::move;
+}
+
 void placeOnScreen(QWidget& window, QRect wanted) {
-    const QMargins known = frameOf(window);
-    place(window, wanted, known.isNull() ? lastFrameSeen() : known);
+    const QScreen* screen = screenFor(wanted);
+    QMargins frame = frameOf(window);
+    if (frame.isNull()) frame = lastFrameSeen();
+    if (frame.isNull()) frame = lastFrameSeen() = frameBeforeShown(window, screen);
+    moveTo(window, ruled(wanted, frame, screen));
+    // Made now, so that the window's screen can be watched.
+    window.winId();
     new PlaceWhenFramed(window, wanted);
     KeptOnScreen::keep(window);
 }
