@@ -123,13 +123,13 @@ void queuedClicks(QWindow* window, QPoint at, int count) {
     }
 }
 
-void queuedKeys(QWindow* window, Qt::Key key, int count) {
+void queuedKeys(QWindow* window, Qt::Key key, int count, Qt::KeyboardModifiers modifiers) {
     ASSERT_NE(window, nullptr);
     const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
     for (int i = 0; i < count; ++i) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
         QCoreApplication::sendEvent(window, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
         QCoreApplication::sendEvent(window, &release);
     }
 }

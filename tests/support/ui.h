@@ -71,7 +71,7 @@ void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt
 // was queued before the first was handled. A click is a press and a release; `count` clicks at one place
 // come as Qt makes them, the second press of each pair followed by a double-click event.
 void queuedClicks(QWindow* window, QPoint at, int count);
-void queuedKeys(QWindow* window, Qt::Key key, int count);
+void queuedKeys(QWindow* window, Qt::Key key, int count, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // The deletions that unloaded windows asked for; the event loop does them once back at its top.
 void processDeferredDeletes();

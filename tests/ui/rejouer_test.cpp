@@ -382,44 +382,69 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"ctrl_q_in_the_replay_dialog", {[](GameSession& s) { pressCtrlQ(s.rejouer()); }}},
         EndCase{"ctrl_q_in_a_later_main_window",
                 {[](GameSession& s) { pressButton(s.rejouer(), "oui"); },
-                 [](GameSession& s) { pressCtrlQ(s.tavrine()); }}}),
+                 [](GameSession& s) { pressCtrlQ(s.tavrine()); }}},
+        // Pressed a moment after the click that hid the window, the key still reaches that window.
+        EndCase{"ctrl_q_queued_for_the_dialog_that_oui_hid", {[](GameSession& s) {
+                    pressButton(s.rejouer(), "oui");
+                    test_support::queuedKeys(s.rejouer()->windowHandle(), Qt::Key_Q, 1, Qt::ControlModifier);
+                }}},
+        EndCase{"ctrl_q_queued_for_the_main_window_that_suite_ou_fin_unloaded",
+                {[](GameSession& s) { playOneGame(s.tavrine(), "Zoé"); },
+                 [](GameSession& s) {
+                     QPointer<main_window::Tavrine> over = s.tavrine();
+                     pressButton(over, "Encore");
+                     ASSERT_FALSE(over.isNull());
+                     test_support::queuedKeys(over->windowHandle(), Qt::Key_Q, 1, Qt::ControlModifier);
+                 }},
+                false}),
     test_support::caseName<EndCase>);
 
-// While a refusal box is open, Ctrl+Q does nothing, pressed in the box or sent to the window behind it:
-// the box is modal. Once it is closed the game goes on, and only the close box ends the program.
-TEST_F(GameSessionTest, CtrlQDoesNothingWhileARefusalBoxIsOpen) {
-    bool boxSeen = false;
+// While a message box waits for its OK, Ctrl+Q in it closes it and ends the program once the box's loop
+// has returned: the handler behind the box finishes on its window, which is destroyed only after it.
+struct BoxCase {
+    std::string name;
+    QString title;
+    std::function<void(GameSession&)> open;  // opens the box, and returns once it is closed
+    friend void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CtrlQInAMessageBox : public GameSessionTest, public testing::WithParamInterface<BoxCase> {};
+
+TEST_P(CtrlQInAMessageBox, ClosesItAndEndsTheProgram) {
+    QString seen;
     // Inside the box's own modal loop, as a person's keys come.
     std::function<void()> whileOpen = [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return QTimer::singleShot(5, whileOpen);
-        boxSeen = box->windowTitle() == QStringLiteral("Erreur");
+        seen = box->windowTitle();
         test_support::pressKey(box, Qt::Key_Q, Qt::ControlModifier);
-        test_support::pressKey(session.tavrine(), Qt::Key_Q, Qt::ControlModifier);
-        test_support::processEvents();
-        EXPECT_EQ(QApplication::activeModalWidget(), box) << "the box went with Ctrl+Q";
-        EXPECT_TRUE(session.tavrine()->isVisible());
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     };
-    std::vector<std::function<void()>> steps{
-        [&] {
-            replaceText(session.tavrine(), "Joueur", "Zoé");
-            pressButton(session.tavrine(), "Envoi");
-            pressButton(session.tavrine(), "toi");
-            test_support::typeText(control(session.tavrine(), "nbj"), "3");
-            QTimer::singleShot(0, whileOpen);
-            pressButton(session.tavrine(), "Entree");
-        },
-        [this] {
-            ASSERT_NE(session.tavrine(), nullptr);
-            EXPECT_TRUE(session.tavrine()->isVisible());
-            EXPECT_TRUE(control(session.tavrine(), "nbj")->isVisible()) << "the player is asked again";
-            session.tavrine()->close();
-        }};
+    std::vector<std::function<void()>> steps{[&] {
+                                                 QTimer::singleShot(0, whileOpen);
+                                                 GetParam().open(session);
+                                             },
+                                             [] { ADD_FAILURE() << "the program went on after Ctrl+Q"; }};
     int code = -1;
-    EXPECT_EQ(runSteps(steps, code), steps.size()) << "Ctrl+Q ended the program behind the box";
-    EXPECT_TRUE(boxSeen);
+    EXPECT_EQ(runSteps(steps, code), 1u);
+    EXPECT_EQ(seen, GetParam().title);
     EXPECT_EQ(code, 0);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the box is still open";
+    EXPECT_TRUE(test_support::shownWindows().empty()) << "a window is still on screen";
 }
+
+INSTANTIATE_TEST_SUITE_P(Boxes, CtrlQInAMessageBox,
+                         testing::Values(BoxCase{"refusal", QStringLiteral("Erreur"),
+                                                 [](GameSession& s) {
+                                                     replaceText(s.tavrine(), "Joueur", "Zoé");
+                                                     pressButton(s.tavrine(), "Envoi");
+                                                     pressButton(s.tavrine(), "toi");
+                                                     test_support::typeText(control(s.tavrine(), "nbj"), "3");
+                                                     pressButton(s.tavrine(), "Entree");
+                                                 }},
+                                         BoxCase{"about", QStringLiteral("À propos du jeu des allumettes"),
+                                                 [](GameSession& s) {
+                                                     test_support::pressKey(s.tavrine(), Qt::Key_F1);
+                                                 }}),
+                         test_support::caseName<BoxCase>);
 
 }  // namespace

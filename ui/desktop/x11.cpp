@@ -3,6 +3,8 @@
 
 #include "desktop/x11.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -17,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #endif
 
 namespace desktop::x11 {
@@ -183,6 +186,73 @@ std::optional<QMargins> frameAhead(QWidget& window, int waitMs) {
     return std::nullopt;
 }
 
+namespace {
+
+// Ctrl+Q as the X server sends it: the key that gives q in the keyboard's first two groups, with Control
+// and no other modifier that changes a key (Caps Lock and Num Lock are let be).
+class ControlQ final : public QAbstractNativeEventFilter {
+  public:
+    explicit ControlQ(std::function<void()> pressed) : pressed_(std::move(pressed)) {}
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        switch (event->response_type & 0x7f) {
+            case XCB_MAPPING_NOTIFY:
+                keys_.clear();  // read again at the next key
+                return false;
+            case XCB_KEY_PRESS: {
+                const auto* key = reinterpret_cast<const xcb_key_press_event_t*>(event);
+                constexpr std::uint16_t changing =
+                    XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_1 | XCB_MOD_MASK_4 | XCB_MOD_MASK_5;
+                if (!(key->state & XCB_MOD_MASK_CONTROL) || (key->state & changing) || !givesQ(key->detail))
+                    return false;
+                QMetaObject::invokeMethod(qGuiApp, pressed_, Qt::QueuedConnection);
+                return true;
+            }
+            default:
+                return false;
+        }
+    }
+
+  private:
+    bool givesQ(xcb_keycode_t code) {
+        if (keys_.empty()) readKeys();
+        return code < keys_.size() && keys_[code];
+    }
+
+    void readKeys() {
+        keys_.assign(256, false);
+        xcb_connection_t* c = connection();
+        if (!c) return;
+        const xcb_setup_t* setup = xcb_get_setup(c);
+        const int count = setup->max_keycode - setup->min_keycode + 1;
+        const auto reply = owned(xcb_get_keyboard_mapping_reply(
+            c, xcb_get_keyboard_mapping(c, setup->min_keycode, static_cast<std::uint8_t>(count)), nullptr));
+        if (!reply) return;
+        const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(reply.get());
+        const int perCode = reply->keysyms_per_keycode;
+        constexpr xcb_keysym_t q = 0x71, Q = 0x51;
+        for (int i = 0; i < count; ++i)
+            for (int column = 0; column < std::min(perCode, 4); ++column) {
+                const xcb_keysym_t sym = syms[i * perCode + column];
+                if (sym == q || sym == Q) keys_[setup->min_keycode + i] = true;
+            }
+    }
+
+    std::function<void()> pressed_;
+    std::vector<bool> keys_;
+};
+
+}  // namespace
+
+void onControlQ(std::function<void()> pressed) {
+    static ControlQ* filter = nullptr;
+    if (filter || !connection()) return;
+    filter = new ControlQ(std::move(pressed));
+    QCoreApplication::instance()->installNativeEventFilter(filter);
+}
+
 #else
 
 bool available() {
@@ -212,6 +282,8 @@ std::optional<WindowPlace> placeOf(const QWidget&) {
 std::optional<QMargins> frameAhead(QWidget&, int) {
     return std::nullopt;
 }
+
+void onControlQ(std::function<void()>) {}
 
 #endif
 

@@ -16,6 +16,7 @@
 #include <QPoint>
 #include <QRect>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -53,5 +54,11 @@ std::optional<WindowPlace> placeOf(const QWidget& window);
 // the window is mapped (_NET_REQUEST_FRAME_EXTENTS), waiting `waitMs` at most for its answer; none when no
 // manager that answers runs.
 std::optional<QMargins> frameAhead(QWidget& window, int waitMs);
+
+// Runs `pressed` once the current event is handled whenever Ctrl+Q reaches the program, taking the key
+// before Qt hands it to a window: Qt drops a key that the X server sent to a window the program has
+// destroyed since, as it does when a handler has just closed that window. Set once; does nothing away
+// from X11.
+void onControlQ(std::function<void()> pressed);
 
 }  // namespace desktop::x11

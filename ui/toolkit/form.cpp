@@ -8,7 +8,9 @@
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
@@ -20,6 +22,7 @@
 #include <utility>
 
 #include "desktop/placement.h"
+#include "desktop/x11.h"
 #include "toolkit/appearance.h"
 #include "toolkit/spoken_step.h"
 
@@ -36,19 +39,33 @@ void endProgramIf(bool noneLeft) {
     if (noneLeft) QCoreApplication::exit(0);
 }
 
+// Ctrl+Q, whatever the keyboard's layout puts it on.
+bool isQuitKey(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return key->key() == Qt::Key_Q && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
+
 // Drops the input that comes for a form no longer live. Input goes to the form's widgets, so one filter
-// on the application sees it all, whichever control the window system or Qt picked.
+// on the application sees it all, whichever control the window system or Qt picked. Ctrl+Q alone goes
+// through, to end the program: it is the application's key, whichever of its windows it reaches, one
+// that a handler has just hidden or a message box in front of them.
 class InputGate final : public QObject {
   public:
     static void install() {
         static InputGate gate;
-        static const bool installed = (QCoreApplication::instance()->installEventFilter(&gate), true);
+        static const bool installed = (QCoreApplication::instance()->installEventFilter(&gate),
+                                       desktop::x11::onControlQ([] { Form::unloadAll(); }), true);
         (void)installed;
     }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (!isInput(event->type()) || !watched->isWidgetType()) return false;
+        if (isQuitKey(event)) {
+            Form::unloadAll();
+            return true;
+        }
         const auto* form = dynamic_cast<const Form*>(static_cast<QWidget*>(watched)->window());
         return form && !form->live();
     }
@@ -158,7 +175,6 @@ Form::Form(const FormDesign& design) {
     for (std::size_t row : inTabOrder) addControl(row, rows[row]);
     loadedForms().insert(this);
     InputGate::install();
-    onKeys("Ctrl+Q", [] { unloadAll(); });
 }
 
 Form::~Form() {
@@ -279,9 +295,28 @@ void Form::onKeys(const char* keys, std::function<void()> handler) {
     connect(shortcut, &QShortcut::activated, this, std::move(handler));
 }
 
+namespace {
+
+QDialog* openBox = nullptr;  // the modal box that runModal waits on
+bool unloadWhenBoxCloses = false;
+
+}  // namespace
+
 void Form::unloadAll() {
+    if (openBox) {
+        unloadWhenBoxCloses = true;
+        openBox->reject();
+        return;
+    }
     const std::set<Form*> forms = loadedForms();  // each unload takes its form out of the set
     for (Form* form : forms) form->unload();
+}
+
+void Form::runModal(QDialog& box) {
+    QDialog* const outer = std::exchange(openBox, &box);
+    box.exec();
+    openBox = outer;
+    if (!openBox && std::exchange(unloadWhenBoxCloses, false)) unloadAll();
 }
 
 int Form::loadedCount() {

@@ -4,8 +4,9 @@
 #pragma once
 
 // A top-level window built from its design. Constructing it loads it (hidden); unload() destroys it.
-// When no window is loaded any more, or the user closes the last shown one, the program ends. Ctrl+Q in
-// any window unloads them all, as the desktop's convention for quitting a program has it.
+// When no window is loaded any more, or the user closes the last shown one, the program ends. Ctrl+Q
+// unloads them all, as the desktop's convention for quitting a program has it: pressed in any window,
+// one just hidden, or a message box, which it closes.
 //
 // Only a live window (loaded and on screen) takes input. Clicks, keys and close boxes that the window
 // system had already queued for a window that a handler has since hidden or unloaded do nothing: a quick
@@ -21,6 +22,8 @@
 
 #include "toolkit/controls.h"
 #include "toolkit/design.h"
+
+class QDialog;
 
 namespace toolkit {
 
@@ -57,8 +60,12 @@ class Form : public QWidget {
 
     // How many windows are loaded, shown or hidden.
     static int loadedCount();
-    // Unloads every window, so the program ends.
+    // Unloads every window, so the program ends. While a box opened by runModal waits for its answer, the
+    // box is closed first and the windows are unloaded once its loop has returned: unloaded from inside
+    // it, its window would be destroyed under the box, its child, still in use.
     static void unloadAll();
+    // Runs the modal box until it is closed.
+    static void runModal(QDialog& box);
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -14,6 +14,7 @@
 #include "desktop/application.h"
 #include "desktop/placement.h"
 #include "toolkit/appearance.h"
+#include "toolkit/form.h"
 
 namespace toolkit {
 
@@ -66,7 +67,7 @@ void messageBox(QWidget* parent, const std::string& prompt, const std::string& t
     ok->setIcon(QIcon());  // "no icon" holds for the button too
     // The game's own word, whatever Qt's translation or a platform theme would put there.
     ok->setText(QStringLiteral("OK"));
-    box.exec();
+    Form::runModal(box);
 }
 
 Beep& systemBeep() {
