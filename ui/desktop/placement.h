@@ -11,9 +11,8 @@
 // so (icewm keeps a window larger than the screen with its client area at the screen's edge); screens
 // that change size while a window is open; a window moved onto a monitor of another scale, which Qt 6.4
 // leaves at its size in the screen's pixels. Proved by end_to_end.screen_* (each size and scale, bare
-// and under openbox), end_to_end.icewm_*, end_to_end.monitors_resolution_* and
-// end_to_end.monitors_scales_*. No Qt version makes it unneeded: an X11 window is framed only once it is
-// mapped, and the smaller screen is the design's.
+// and under openbox) and end_to_end.monitors_resolution_*. No Qt version makes it unneeded: an X11
+// window is framed only once it is mapped, and the smaller screen is the design's.
 
 #include <QMargins>
 #include <QPoint>

@@ -7,9 +7,10 @@
 // connection to it: Qt's idea of a window's place is the place it asked for, which a window manager may
 // not have granted, and Qt tells nothing of the window manager or of the mouse outside its windows.
 //
-// What it answers: under icewm a move that the manager refuses is never told back, and no window manager
-// frames a window on a bare X server. Proved by end_to_end.icewm_* and end_to_end.screen_*_none. Every
-// answer is empty away from X11, or in a build without libxcb's headers (ALLUMETTES_X11).
+// What it answers: under icewm a move that the manager refuses is never told back; no window manager
+// frames a window on a bare X server; Qt drops a key sent to a window it has destroyed since. Proved by
+// end_to_end.screen_* (bare and under openbox) and end_to_end.bursts. Every answer is empty away from X11,
+// or in a build without libxcb's headers (ALLUMETTES_X11).
 // All places and sizes here are the X server's own pixels.
 
 #include <QMargins>
