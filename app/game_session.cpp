@@ -3,6 +3,8 @@
 
 #include "app/game_session.h"
 
+#include "app/heap.h"
+
 namespace app {
 
 GameSession::~GameSession() {
@@ -31,6 +33,8 @@ void GameSession::oui(const std::string& nom) {
     // This offer has had its game.
     if (gameUnderWay()) return;
     openGame().offerName(nom);
+    // The heap's pages left free by the last game's window and pictures go back to the system.
+    returnFreeHeapPages();
 }
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/display.h"
 #include "app/game_session.h"
+#include "app/heap.h"
 #include "app/session_bus.h"
 #include "game/random_source.h"
 #include "main_window/tavrine_design.h"
@@ -17,6 +18,7 @@ namespace app {
 
 int runProgram(int argc, char* argv[]) {
     if (const auto answer = answerInsteadOfGame(argc, argv)) return printAnswer(*answer);
+    keepLargeBuffersMapped();
     prepareDisplay("allumettes");
     leaveOutSilentSessionBus("allumettes");
     // Qt sees the program's name alone, so none of its options reaches the window.

@@ -240,11 +240,13 @@ inline double median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// A table's cell: the median, then the lowest and highest figure.
+// A table's cell: the median, then the lowest and highest figure. Resident memory is counted in pages of
+// 4 KiB, so MiB have two decimals.
 inline std::string cell(const std::vector<double>& v, const char* unit) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.1f %s (%.1f-%.1f)", median(v), unit,
-                  *std::min_element(v.begin(), v.end()), *std::max_element(v.begin(), v.end()));
+    const int decimals = std::strcmp(unit, "MiB") == 0 ? 2 : 1;
+    char text[80];
+    std::snprintf(text, sizeof text, "%.*f %s (%.*f-%.*f)", decimals, median(v), unit, decimals,
+                  *std::min_element(v.begin(), v.end()), decimals, *std::max_element(v.begin(), v.end()));
     return text;
 }
 
