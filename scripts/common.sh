@@ -24,13 +24,14 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libxcb1-dev
 # And the ones that build the Debian package: CPack finds the binaries with file, and their libraries'
 # packages with dpkg-shlibdeps; lintian is Debian's checker of the result.
 PACKAGE_PACKAGES=(dpkg-dev file lintian)
-# And the ones its tests are built with (GoogleTest, which playing does not need), drive the real window
+# And the ones its tests are built with (GoogleTest, which playing does not need, and Qt's private headers,
+# through which a test turns the desktop dark as its platform would), drive the real window
 # with (python3-xlib, the X client of the end-to-end driver; xclip and python3 to make texts and paste
 # them; openbox, a light window manager, to frame the windows on screens of several sizes), and check the
 # installed program, its package, its metainfo (AppStream's validator and appstream-glib's), its manual
 # page and the licensing with (reuse reads git to leave out what git ignores, such as the build folders;
 # git also lists the files for the format check).
-TEST_PACKAGES=(libgtest-dev xvfb xauth openbox desktop-file-utils appstream appstream-util
+TEST_PACKAGES=(libgtest-dev qt6-base-private-dev xvfb xauth openbox desktop-file-utils appstream appstream-util
     "${PACKAGE_PACKAGES[@]}" reuse git man-db xclip python3 python3-xlib
     qt6-translations-l10n  # Qt's own French texts, which the text boxes' menu shows
     clang-format clang "$(clang_runtime_package)"  # the format check; the fuzz target, built with clang and its libFuzzer

@@ -27,7 +27,6 @@
 #include <utility>
 #include <vector>
 
-#include "desktop/application.h"
 #include "support/case_name.h"
 #include "support/ui.h"
 #include "toolkit/appearance.h"
@@ -466,10 +465,9 @@ TEST_F(ToolkitTest, WindowsOfOneDesignShareOneIcon) {
     EXPECT_EQ(second.windowIcon().cacheKey(), key);
 }
 
-// The program's palette: every role of every group its own, and set back when anything replaces it, as
-// a platform theme's palette would.
-TEST_F(ToolkitTest, ApplicationPaletteIsCompleteAndKeptAgainstAnother) {
-    const QPalette own = desktop::programPalette();
+// The program's palette: every role of every group its own, so that a platform theme's palette has none
+// left to fill in (theme_change_test.cpp turns the desktop dark).
+TEST_F(ToolkitTest, ApplicationPaletteSetsEveryRole) {
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         for (int role = 0; role < QPalette::NColorRoles; ++role)
             if (role != QPalette::NoRole) {  // which Qt 6.8 keeps unset, for every palette
@@ -477,12 +475,6 @@ TEST_F(ToolkitTest, ApplicationPaletteIsCompleteAndKeptAgainstAnother) {
                     << "group " << group << ", role " << role << " is left to the platform theme";
             }
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(239, 239, 239));
-
-    QApplication::setPalette(QPalette(QColor(50, 50, 50)));
-    QCoreApplication::processEvents();
-    for (const QPalette::ColorRole role :
-         {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::Text})
-        EXPECT_EQ(QApplication::palette().color(role), own.color(role)) << "role " << role;
     toolkit::Form& form = show({row("Box", Kind::TextBox, 300, 300, 1500, 450)});
     EXPECT_EQ(form.palette().color(QPalette::Window), QColor(239, 239, 239));
 }

@@ -4,50 +4,16 @@
 #include "desktop/application.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QStyle>
+#include <QPalette>
 #include <QStyleFactory>
 
 namespace desktop {
 
 namespace {
 
-// One palette of the program's own, every role of every group set: a platform theme's palette, merged in
-// only where a role is left unset, then has nothing to replace. Should anything set the application's
-// palette all the same, it is set back.
-class PaletteKeeper final : public QObject {
-  public:
-    explicit PaletteKeeper(QObject* parent) : QObject(parent), own_(programPalette()) {
-        QApplication::setPalette(own_);
-        qApp->installEventFilter(this);
-    }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange &&
-            !samePalette(QApplication::palette(), own_))
-            QApplication::setPalette(own_);
-        return false;
-    }
-
-  private:
-    static constexpr QPalette::ColorGroup groups[] = {QPalette::Active, QPalette::Inactive,
-                                                      QPalette::Disabled};
-
-    static bool samePalette(const QPalette& a, const QPalette& b) {
-        for (const QPalette::ColorGroup group : groups)
-            for (int role = 0; role < QPalette::NColorRoles; ++role)
-                if (a.brush(group, static_cast<QPalette::ColorRole>(role)) !=
-                    b.brush(group, static_cast<QPalette::ColorRole>(role)))
-                    return false;
-        return true;
-    }
-
-    const QPalette own_;
-};
-
-}  // namespace
-
+// The program's own colours for every role of every group: those of the Fusion style on a desktop with no
+// platform theme. Every role set, a platform theme's palette, merged in only where a role is left unset,
+// has nothing to replace, at start or when the desktop's theme changes.
 QPalette programPalette() {
     struct RoleColours {
         QPalette::ColorRole role;
@@ -89,9 +55,11 @@ QPalette programPalette() {
     return palette;
 }
 
+}  // namespace
+
 void prepareApplication() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    new PaletteKeeper(qApp);
+    QApplication::setPalette(programPalette());
 }
 
 }  // namespace desktop

@@ -7,17 +7,12 @@
 //
 // What it answers: a desktop's platform theme (GTK's through Qt's gtk3 theme, KDE's colour scheme) hands
 // Qt its style and palette, and the controls that keep the system's colours would take a dark theme's.
-// Proved by end_to_end.themes. It stays with every Qt version: the windows' colours are their design's.
-
-#include <QPalette>
+// Proved by end_to_end.themes, and by theme_change_tests for a theme that changes while the game is open.
+// It stays with every Qt version: the windows' colours are their design's.
 
 namespace desktop {
 
 // Once the application object exists, before any window is made.
 void prepareApplication();
-
-// The program's own colours for every role of every group: those of the Fusion style on a desktop with
-// no platform theme, whatever theme the desktop has.
-QPalette programPalette();
 
 }  // namespace desktop
