@@ -12,8 +12,6 @@
 #include <cmath>
 #include <map>
 
-#include "assets/pixel_icons.h"
-
 namespace toolkit {
 
 namespace {
@@ -23,8 +21,8 @@ QColor colourOf(Rgb rgb) {
 }
 
 // x to the power 2.4, for x in (0, 1]: x squared times the fifth root of x squared, the root by Newton's
-// method from above. libm's pow would bring some 200 KiB of its code and tables into memory at start,
-// for three colours.
+// method from above. libm's pow would map some 0.3 MiB of its code and tables at start (bench/run), for
+// three colours, before the first game needs it.
 double power2point4(double x) {
     const double square = x * x;
     double root = 1;
@@ -195,11 +193,7 @@ QIcon iconFrom(const std::vector<std::string>& files) {
     auto found = icons.find(files);
     if (found != icons.end()) return found->second;
     QIcon icon;
-    for (const auto& file : files) {
-        QImage image = assets::pixelIcon(file);
-        if (image.isNull()) image = decoded(QString::fromStdString(file));
-        icon.addPixmap(QPixmap::fromImage(image));
-    }
+    for (const auto& file : files) icon.addPixmap(QPixmap::fromImage(decoded(QString::fromStdString(file))));
     return icons.emplace(files, icon).first->second;
 }
 
