@@ -80,11 +80,11 @@ Figures run(const std::string& program, const std::string& file) {
     if (bench::readLine(game.output(), 20000).rfind("first-frame ", 0) != 0)
         throw std::runtime_error(program + " printed no first frame");
     bench::Input input(server.display);
-    paste(input, server, game.pid(), main_window::Control::Joueur, file);
+    paste(input, server, game.pid(), main_window::handle::Joueur, file);
     Figures f{bench::statusMib(game.pid(), "VmRSS"), 0, 0};
-    input.click(main_window::tavrineDesign(), main_window::Control::Envoi);
+    input.click(main_window::tavrineDesign(), main_window::handle::Envoi);
     waitUntilIdle(game.pid());
-    paste(input, server, game.pid(), main_window::Control::Accueil, file);
+    paste(input, server, game.pid(), main_window::handle::Accueil, file);
     f.accueil = bench::statusMib(game.pid(), "VmRSS");
     f.peak = bench::statusMib(game.pid(), "VmHWM");
     game.stop();

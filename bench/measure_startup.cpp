@@ -33,15 +33,15 @@ using bench::Input;
 // Then "Suite ou FIN" and "OUI": a fresh game window.
 void playGame(Input& input) {
     const auto& tavrine = main_window::tavrineDesign();
-    input.click(tavrine, main_window::Control::Envoi);
-    input.click(tavrine, main_window::Control::toi);
+    input.click(tavrine, main_window::handle::Envoi);
+    input.click(tavrine, main_window::handle::toi);
     for (int move = 0; move < 5; ++move) {
         input.digit(1);
-        input.click(tavrine, main_window::Control::Entree);
-        input.click(tavrine, main_window::Control::Entree);
+        input.click(tavrine, main_window::handle::Entree);
+        input.click(tavrine, main_window::handle::Entree);
     }
-    input.click(tavrine, main_window::Control::Encore);
-    input.click(replay_dialog::rejouerDesign(), replay_dialog::Control::oui);
+    input.click(tavrine, main_window::handle::Encore);
+    input.click(replay_dialog::rejouerDesign(), replay_dialog::handle::oui);
 }
 
 // A reference's game: a text typed into its text box, and its button clicked (bench/reference/).

@@ -410,11 +410,11 @@ TEST_F(TavrineLayout, WritingATextBoxLeavesTheCaretAtTheStart) {
     const std::string longText =
         "Zoé, clique sur le bouton pour faire jouer l'ordinateur >>> et lis bien ce qui est écrit jusqu'au "
         "bout";
-    namespace Control = main_window::Control;
-    for (const auto box : {Control::Choix, Control::jeuordi, Control::Reste, Control::Joueur}) {
+    namespace handle = main_window::handle;
+    for (const auto box : {handle::Choix, handle::jeuordi, handle::Reste, handle::Joueur}) {
         const char* name = main_window::tavrineDesign().control(box).name.c_str();
         SCOPED_TRACE(name);
-        window_->textBox(box).setText(longText);
+        window_->control(box).setText(longText);
         auto* line = control<QLineEdit>(window_, name);
         ASSERT_NE(line, nullptr);
         EXPECT_EQ(line->text(), QString::fromStdString(longText));
@@ -441,7 +441,7 @@ TEST_F(TavrineLayout, TabCyclesThroughTheShownControlsButNotTheLabel) {
 
 TEST_F(TavrineLayout, ShownMatchBoxesComeFirstInTheTabOrder) {
     activate();
-    for (const auto& match : main_window::Control::matches) window_->pictureBox(match).show();
+    for (const auto& match : main_window::handle::matches) window_->control(match).show();
     named("Compteur")->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(focusName(), QStringLiteral("Compteur"));
 
@@ -575,7 +575,7 @@ TEST_F(TavrineLayout, EveryMatchBoxShowsEveryNonWhitePixelOfTheDrawing) {
         for (int x = 0; x < drawing.width(); ++x) inDrawing += drawing.pixel(x, y) != white;
     ASSERT_GT(inDrawing, 0);
 
-    for (const auto& match : main_window::Control::matches) window_->pictureBox(match).show();
+    for (const auto& match : main_window::handle::matches) window_->control(match).show();
     const QImage seen = rendered(*window_);
     for (int i = 1; i <= 14; ++i) {
         const std::string name = "Al" + std::to_string(i);

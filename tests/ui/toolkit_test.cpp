@@ -294,7 +294,7 @@ TEST_F(ToolkitTest, MultiLineTextBoxWrapsLongTextAtItsWidth) {
     EXPECT_TRUE(option.alignment() & Qt::AlignHCenter);
 
     const std::string text = "un deux trois quatre cinq six sept huit neuf dix onze douze treize quatorze";
-    form.textBox(firstRow<toolkit::TextBox>).setText(text);
+    form.control(firstRow<toolkit::TextBox>).setText(text);
     QTest::qWait(10);
     const QTextLayout* layout = box->document()->firstBlock().layout();
     ASSERT_NE(layout, nullptr);
@@ -307,7 +307,7 @@ TEST_F(ToolkitTest, MultiLineTextBoxWrapsLongTextAtItsWidth) {
             EXPECT_EQ(text[start - 1], ' ') << "line " << i << " cuts a word";
         }
     }
-    EXPECT_EQ(form.textBox(firstRow<toolkit::TextBox>).text(), text)
+    EXPECT_EQ(form.control(firstRow<toolkit::TextBox>).text(), text)
         << "wrapping only shows the text on several lines";
 }
 
@@ -322,7 +322,7 @@ TEST_F(ToolkitTest, TextBoxesTakeTypedTextOutsideAsciiWhole) {
          {std::pair{"Line", firstRow<toolkit::TextBox>}, std::pair{"Multi", secondRow<toolkit::TextBox>}}) {
         SCOPED_TRACE(name);
         test_support::typeText(control(&form, name), QString::fromStdString(typed));
-        EXPECT_EQ(form.textBox(box).text(), typed);
+        EXPECT_EQ(form.control(box).text(), typed);
     }
 }
 
@@ -366,7 +366,7 @@ TEST_P(ToolkitTextLimit, HoldsAtMostTheLimitCutBetweenCharacters) {
     TestForm& form = show({design});
     QWidget* widget = control(&form, "Text");
     ASSERT_NE(widget, nullptr);
-    toolkit::TextBox& box = form.textBox(firstRow<toolkit::TextBox>);
+    toolkit::TextBox& box = form.control(firstRow<toolkit::TextBox>);
     box.setText(c.before.toStdString());
     widget->setFocus();
     // Home and End in a line edit; Ctrl with them for the whole of a text edit.
@@ -445,9 +445,9 @@ TEST_F(ToolkitTest, SetLeftAndSetWidthMoveOnlyTheirOwnEdge) {
     ASSERT_NE(widget, nullptr);
     ASSERT_EQ(widget->geometry(), QRect(20, 30, 100, 40));
 
-    form.button(firstRow<toolkit::CommandButton>).setLeft(1200);
+    form.control(firstRow<toolkit::CommandButton>).setLeft(1200);
     EXPECT_EQ(widget->geometry(), QRect(80, 30, 100, 40));
-    form.button(firstRow<toolkit::CommandButton>).setWidth(750);
+    form.control(firstRow<toolkit::CommandButton>).setWidth(750);
     EXPECT_EQ(widget->geometry(), QRect(80, 30, 50, 40));
 }
 
@@ -585,7 +585,7 @@ TEST_P(ToolkitLateInput, ReachesNoHandler) {
     QPointer<TestForm> form = &show({row("go", Kind::CommandButton, 600, 600, 1500, 600, "Go")});
     ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     int clicks = 0;
-    form->button(firstRow<toolkit::CommandButton>).onClick([&] {
+    form->control(firstRow<toolkit::CommandButton>).onClick([&] {
         ++clicks;
         if (c.leaving == Leaving::hide)
             form->hideForm();

@@ -33,33 +33,15 @@ const std::string aboutText = "Le jeu des allumettes, version " ALLUMETTES_VERSI
                               "Logiciel libre sous licence GPL version 3 ou ultérieure.";
 
 const std::string& playerCaption() {
-    return tavrineDesign().control(Control::Entree).text;
+    return tavrineDesign().control(handle::Entree).text;
 }
 
 }  // namespace
 
 Tavrine::Tavrine(game::RandomSource& random, toolkit::Beep& beep)
-    : toolkit::FormOf<Row>(tavrineDesign()),
-      random_(random),
-      beep_(beep),
-      Joueur(textBox(Control::Joueur)),
-      Accueil(textBox(Control::Accueil)),
-      Compteur(textBox(Control::Compteur)),
-      Choix(textBox(Control::Choix)),
-      nbj(textBox(Control::nbj)),
-      Reste(textBox(Control::Reste)),
-      jeuordi(textBox(Control::jeuordi)),
-      Victoire(textBox(Control::Victoire)),
-      Envoi(button(Control::Envoi)),
-      toi(button(Control::toi)),
-      PC(button(Control::PC)),
-      Entree(button(Control::Entree)),
-      Encore(button(Control::Encore)),
-      ou(label(Control::ou)),
-      Picture1(pictureBox(Control::Picture1)),
-      Picture2(pictureBox(Control::Picture2)) {
-    static_assert(Control::matches.size() == game::startingMatches);
-    for (std::size_t i = 0; i < Al.size(); ++i) Al[i] = &pictureBox(Control::matches[i]);
+    : toolkit::FormOf<Row>(tavrineDesign()), Controls(Controls::of(*this)), random_(random), beep_(beep) {
+    static_assert(handle::matches.size() == game::startingMatches);
+    for (std::size_t i = 0; i < Al.size(); ++i) Al[i] = &control(handle::matches[i]);
     Envoi.onClick([this] { Envoi_Click(); });
     toi.onClick([this] { toi_Click(); });
     PC.onClick([this] { PC_Click(); });
@@ -90,8 +72,8 @@ void Tavrine::Envoi_Click() {
     Victoire.hide();
     Reste.hide();
     Entree.hide();
-    tell(Accueil, Accueil.text());
-    tell(Choix, Choix.text());
+    tell(Accueil);
+    tell(Choix);
 }
 
 void Tavrine::toi_Click() {
@@ -105,7 +87,7 @@ void Tavrine::toi_Click() {
     Entree.setCaption(playerCaption());
     Entree.show();
     nbj.setFocus();
-    tell(Choix, Choix.text());
+    tell(Choix);
 }
 
 void Tavrine::PC_Click() {
@@ -117,12 +99,12 @@ void Tavrine::PC_Click() {
     Entree.setCaption(computerCaption);
     Entree.show();
     moveJeuordi();
-    tell(Choix, Choix.text());
+    tell(Choix);
 }
 
 // The move sentence takes the horizontal extent of the prompt line once the start buttons have gone.
 void Tavrine::moveJeuordi() {
-    const toolkit::ControlDesign& prompt = tavrineDesign().control(Control::Choix);
+    const toolkit::ControlDesign& prompt = tavrineDesign().control(handle::Choix);
     jeuordi.setWidth(prompt.width);
     jeuordi.setLeft(prompt.left);
 }
@@ -158,20 +140,20 @@ void Tavrine::Entree_Click() {
 // has been read out, and the prompt is what is left.
 void Tavrine::tellTurn(const game::TurnResult& turn) {
     if (turn.won) {
-        tell(Choix, Choix.text());
-        tell(jeuordi, jeuordi.text());
-        tell(Victoire, Victoire.text());
-        tell(Reste, Reste.text());
-        tell(Encore, Encore.caption());
+        tell(Choix);
+        tell(jeuordi);
+        tell(Victoire);
+        tell(Reste);
+        tell(Encore);
         return;
     }
     if (turn.side == Side::player && turn.outcome != game::Outcome::accepte) {
-        tell(Choix, Choix.text());
+        tell(Choix);
         return;
     }
-    tell(jeuordi, jeuordi.text());
-    tell(Reste, Reste.text());
-    tell(Choix, Choix.text());
+    tell(jeuordi);
+    tell(Reste);
+    tell(Choix);
 }
 
 void Tavrine::refuse(game::Outcome outcome) {

@@ -18,9 +18,14 @@ class Beep;
 
 namespace main_window {
 
+// Joueur, Envoi...: the window's controls, by their names.
+#define WINDOW_CONTROLS "main_window/tavrine_controls.def"
+#include "toolkit/form_controls.h"
+#undef WINDOW_CONTROLS
+
 // The main window: one game, played through its buttons. The decisions are the game's;
 // this class only writes them on screen.
-class Tavrine final : public toolkit::FormOf<Row> {
+class Tavrine final : public toolkit::FormOf<Row>, private Controls {
   public:
     Tavrine(game::RandomSource& random, toolkit::Beep& beep);
 
@@ -49,10 +54,6 @@ class Tavrine final : public toolkit::FormOf<Row> {
     game::RandomSource& random_;
     toolkit::Beep& beep_;
 
-    toolkit::TextBox &Joueur, &Accueil, &Compteur, &Choix, &nbj, &Reste, &jeuordi, &Victoire;
-    toolkit::CommandButton &Envoi, &toi, &PC, &Entree, &Encore;
-    toolkit::Label& ou;
-    toolkit::PictureBox &Picture1, &Picture2;
     std::array<toolkit::PictureBox*, game::startingMatches> Al{};  // Al[0] is Al1
 };
 

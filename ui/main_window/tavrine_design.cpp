@@ -65,10 +65,10 @@ const toolkit::DesignOf<Row>& tavrineDesign() {
         {":/images/icon16.png", ":/images/icon32.png"},
         {
 #define CONTROL(name, kind, ...) toolkit::ControlDesign{#name, kind, __VA_ARGS__},
-#define MATCH(name, ...) match(#name, __VA_ARGS__),
+#define PICTURE(name, ...) match(#name, __VA_ARGS__),
 #include "main_window/tavrine_controls.def"
 #undef CONTROL
-#undef MATCH
+#undef PICTURE
         }}};
     // clang-format on
     return design;

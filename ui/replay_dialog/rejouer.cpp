@@ -6,9 +6,9 @@
 namespace replay_dialog {
 
 Rejouer::Rejouer(OpenGame openGame)
-    : toolkit::FormOf<Row>(rejouerDesign()), openGame_(std::move(openGame)), nj(textBox(Control::nj)) {
-    button(Control::oui).onClick([this] { oui_Click(); });
-    button(Control::non).onClick([this] { non_Click(); });
+    : toolkit::FormOf<Row>(rejouerDesign()), Controls(Controls::of(*this)), openGame_(std::move(openGame)) {
+    oui.onClick([this] { oui_Click(); });
+    non.onClick([this] { non_Click(); });
 }
 
 void Rejouer::offer(const std::string& nom) {
@@ -16,8 +16,8 @@ void Rejouer::offer(const std::string& nom) {
         showForm();
         nj.setText(nom);
         // The question first: the name is the answer's detail.
-        tell(label(Control::Label2), label(Control::Label2).caption());
-        tell(nj, nj.text());
+        tell(Label2);
+        tell(nj);
     });
 }
 

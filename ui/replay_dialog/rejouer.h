@@ -11,8 +11,13 @@
 
 namespace replay_dialog {
 
+// oui, non, nj...: the window's controls, by their names.
+#define WINDOW_CONTROLS "replay_dialog/rejouer_controls.def"
+#include "toolkit/form_controls.h"
+#undef WINDOW_CONTROLS
+
 // "Veux-tu rejouer ?": OUI hands the name on to a fresh game, NON ends the program.
-class Rejouer final : public toolkit::FormOf<Row> {
+class Rejouer final : public toolkit::FormOf<Row>, private Controls {
   public:
     using OpenGame = std::function<void(const std::string& nom)>;
     explicit Rejouer(OpenGame openGame);
@@ -26,7 +31,6 @@ class Rejouer final : public toolkit::FormOf<Row> {
 
     OpenGame openGame_;
     std::string nomsaisi;  // the name read at "OUI"; kept as the dialog's own variable, handed on at once
-    toolkit::TextBox& nj;
 };
 
 }  // namespace replay_dialog

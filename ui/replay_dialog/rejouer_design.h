@@ -7,19 +7,10 @@
 
 namespace replay_dialog {
 
-// The names of the controls, numbering the design's rows.
-enum class Row {
-#define CONTROL(name, ...) name,
-#include "replay_dialog/rejouer_controls.def"
-#undef CONTROL
-};
-
-// The handle of each control: Control::nj is a text box, Control::oui a button.
-namespace Control {
-#define CONTROL(name, kind, ...) inline constexpr toolkit::Handle<Row, toolkit::kind> name{Row::name};
-#include "replay_dialog/rejouer_controls.def"
-#undef CONTROL
-}  // namespace Control
+// Row, the rows' numbers, and handle::nj, handle::oui..., the controls' handles.
+#define WINDOW_CONTROLS "replay_dialog/rejouer_controls.def"
+#include "toolkit/design_names.h"
+#undef WINDOW_CONTROLS
 
 // The replay dialog as it is loaded: pink, five controls, hidden.
 const toolkit::DesignOf<Row>& rejouerDesign();

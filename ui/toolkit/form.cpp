@@ -232,7 +232,7 @@ T& Form::control(std::size_t row) {
     return *typed;
 }
 
-// The accessors in form.h are inline, so every kind they name is instantiated here.
+// FormOf::control is inline, so every kind it names is instantiated here.
 template TextBox& Form::control<TextBox>(std::size_t);
 template CommandButton& Form::control<CommandButton>(std::size_t);
 template Label& Form::control<Label>(std::size_t);

@@ -49,8 +49,11 @@ class Form : public QWidget {
     // are told through the control that has the focus (spoken_step.h).
     void speakingStep(const std::function<void()>& step);
     bool inSpeakingStep() const { return stepDepth_ > 0; }
-    // Within a step: a text it leaves on screen in `shown`, told at its end in the order of telling.
-    void tell(const Control& shown, const std::string& text);
+    // Within a step: the text that the control leaves on screen, told at the step's end in the order of
+    // telling.
+    void tell(const TextBox& shown) { tell(shown, shown.text()); }
+    void tell(const CommandButton& shown) { tell(shown, shown.caption()); }
+    void tell(const Label& shown) { tell(shown, shown.caption()); }
     // Within a step: what is done at its end, before the texts are told.
     void atStepEnd(std::function<void()> write) { stepEnd_.push_back(std::move(write)); }
 
@@ -76,6 +79,7 @@ class Form : public QWidget {
 
   private:
     void addControl(std::size_t index, const ControlDesign& row);
+    void tell(const Control& shown, const std::string& text);
 
     std::vector<std::unique_ptr<Control>> controls_;  // in the design's order
     bool loaded_ = true;
@@ -90,10 +94,11 @@ class FormOf : public Form {
   public:
     explicit FormOf(const DesignOf<Row>& design) : Form(design) {}
 
-    TextBox& textBox(Handle<Row, TextBox> name) { return control<TextBox>(name.index()); }
-    CommandButton& button(Handle<Row, CommandButton> name) { return control<CommandButton>(name.index()); }
-    Label& label(Handle<Row, Label> name) { return control<Label>(name.index()); }
-    PictureBox& pictureBox(Handle<Row, PictureBox> name) { return control<PictureBox>(name.index()); }
+    // The control of that row, of the kind its handle names.
+    template <class T>
+    T& control(Handle<Row, T> handle) {
+        return Form::control<T>(handle.index());
+    }
 };
 
 }  // namespace toolkit
