@@ -3,7 +3,6 @@
 
 #include "toolkit/controls.h"
 
-#include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
 #include <QStringDecoder>
@@ -30,9 +29,9 @@ void Control::setWidth(int twips) {
     widget_.resize(pixels(twips), widget_.height());
 }
 
-TextBox::TextBox(QLineEdit& line) : Control(line), line_(&line) {}
+TextBox::TextBox(Form& form, LimitedLineEdit& line) : Control(line, form), line_(&line) {}
 
-TextBox::TextBox(QTextEdit& multiLine) : Control(multiLine), multiLine_(&multiLine) {}
+TextBox::TextBox(Form& form, LimitedTextEdit& multiLine) : Control(multiLine, form), multiLine_(&multiLine) {}
 
 std::string TextBox::text() const {
     if (written_) return written_->toStdString();
@@ -43,29 +42,20 @@ void TextBox::setText(const std::string& utf8) {
     // Not QString::fromStdString: it drops a leading U+FEFF as a byte-order mark, and here it is text.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     const QString text = decoder(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
-    auto* form = dynamic_cast<Form*>(widget().window());
-    if (!form || !form->inSpeakingStep()) return display(text);
+    if (!form().inSpeakingStep()) return display(text);
     written_ = text;
     ++writesWaiting_;
-    form->atStepEnd([this, text] {
+    form().atStepEnd([this, text] {
         if (--writesWaiting_ == 0) written_.reset();
         display(text);
     });
 }
 
 void TextBox::display(const QString& text) {
-    if (line_) {
-        if (auto* limit = line_->findChild<UserLengthLimit*>(QString(), Qt::FindDirectChildrenOnly))
-            limit->programWrites(text.size());
-        line_->setText(text);
-        line_->setCursorPosition(0);
-    } else if (auto* limited = dynamic_cast<LimitedTextEdit*>(multiLine_)) {
-        limited->setProgramText(text);
-        multiLine_->moveCursor(QTextCursor::Start);
-    } else {
-        multiLine_->setPlainText(text);
-        multiLine_->moveCursor(QTextCursor::Start);
-    }
+    if (line_)
+        line_->setProgramText(text);
+    else
+        multiLine_->setProgramText(text);
 }
 
 QString cutText(const QString& text, qsizetype room) {
@@ -114,6 +104,16 @@ QValidator::State UserLengthLimit::validate(QString& text, int& caret) const {
     return Acceptable;
 }
 
+LimitedLineEdit::LimitedLineEdit(QWidget* parent) : QLineEdit(parent), limit_(*new UserLengthLimit(*this)) {
+    setValidator(&limit_);
+}
+
+void LimitedLineEdit::setProgramText(const QString& text) {
+    limit_.programWrites(text.size());
+    setText(text);
+    setCursorPosition(0);
+}
+
 LimitedTextEdit::LimitedTextEdit(QWidget* parent) : QTextEdit(parent) {
     // Typing and input methods insert a few characters at a time: the excess goes again at once.
     connect(document(), &QTextDocument::contentsChange, this,
@@ -124,6 +124,7 @@ void LimitedTextEdit::setProgramText(const QString& text) {
     programWriting_ = true;
     setPlainText(text);
     programWriting_ = false;
+    moveCursor(QTextCursor::Start);
 }
 
 // Paragraph breaks count as one code unit each, as in toPlainText().
@@ -175,11 +176,7 @@ std::string Label::caption() const {
 void CommandButton::onClick(std::function<void()> handler) {
     // A button off the screen clicks nothing, whatever asks for the click (a screen reader's action, too).
     QObject::connect(&button_, &QPushButton::clicked, &button_, [this, handler = std::move(handler)] {
-        if (!button_.isVisible()) return;
-        if (auto* form = dynamic_cast<Form*>(button_.window()))
-            form->speakingStep(handler);
-        else
-            handler();
+        if (button_.isVisible()) form().speakingStep(handler);
     });
 }
 

@@ -8,6 +8,7 @@
 
 #include <QFrame>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QValidator>
@@ -15,14 +16,17 @@
 #include <optional>
 #include <string>
 
-class QLineEdit;
 class QMimeData;
 
 namespace toolkit {
 
+class Form;
+class LimitedLineEdit;
+class LimitedTextEdit;
+
 class Control {
   public:
-    explicit Control(QWidget& widget) : widget_(widget) {}
+    Control(QWidget& widget, Form& form) : widget_(widget), form_(form) {}
     virtual ~Control() = default;
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -35,19 +39,23 @@ class Control {
     void setWidth(int twips);
     void setFocus() { widget_.setFocus(Qt::OtherFocusReason); }
 
+  protected:
+    Form& form() const { return form_; }
+
   private:
     QWidget& widget_;
+    Form& form_;  // that the control is on
 };
 
-// Single-line (QLineEdit) or multi-line with word wrap (QTextEdit). What the user types, pastes or drops
+// Single-line or multi-line with word wrap. What the user types, pastes or drops
 // never makes the text longer than maxLength UTF-16 code units, the line edit's own standard limit, or
 // than it already was: past it, laying the text out again on every caret blink would keep a core busy.
 // An insertion is cut between two characters. What the program writes is written whole.
 class TextBox final : public Control {
   public:
     static constexpr int maxLength = 32767;
-    explicit TextBox(QLineEdit& line);
-    explicit TextBox(QTextEdit& multiLine);
+    TextBox(Form& form, LimitedLineEdit& line);
+    TextBox(Form& form, LimitedTextEdit& multiLine);
     // Within a spoken step of its window, the text last written, though it is not on screen yet.
     std::string text() const;
     // Leaves the caret at the start, so a text wider than the box shows its beginning. Within a spoken
@@ -57,15 +65,15 @@ class TextBox final : public Control {
   private:
     void display(const QString& text);
 
-    QLineEdit* line_ = nullptr;
-    QTextEdit* multiLine_ = nullptr;
+    LimitedLineEdit* line_ = nullptr;  // one of the two
+    LimitedTextEdit* multiLine_ = nullptr;
     std::optional<QString> written_;  // written within a step, not yet on screen
     int writesWaiting_ = 0;
 };
 
 class CommandButton final : public Control {
   public:
-    explicit CommandButton(QPushButton& button) : Control(button), button_(button) {}
+    CommandButton(Form& form, QPushButton& button) : Control(button, form), button_(button) {}
     std::string caption() const;
     void setCaption(const std::string& utf8);
     // Runs the handler at each click of the button while it is on screen; a click that comes once the
@@ -78,13 +86,13 @@ class CommandButton final : public Control {
 
 class Label final : public Control {
   public:
-    using Control::Control;
+    Label(Form& form, QWidget& label) : Control(label, form) {}
     std::string caption() const;
 };
 
 class PictureBox final : public Control {
   public:
-    using Control::Control;
+    PictureBox(Form& form, QWidget& picture) : Control(picture, form) {}
 };
 
 // At most `room` code units of text, never ending on the first half of a surrogate pair.
@@ -94,7 +102,6 @@ QString cutText(const QString& text, qsizetype room);
 // TextBox::maxLength and the text before it loses what it inserted past that, before the caret, and never
 // half of a surrogate pair. The line edit's own maximum length is only the first cut of a huge paste.
 class UserLengthLimit final : public QValidator {
-    Q_OBJECT  // found among the line edit's children by its class
   public:
     explicit UserLengthLimit(QLineEdit& line);
     State validate(QString& text, int& caret) const override;
@@ -106,11 +113,22 @@ class UserLengthLimit final : public QValidator {
     mutable qsizetype length_ = 0;  // of the text before the edit being validated
 };
 
-// A text edit whose user-side length is kept as UserLengthLimit keeps a line edit's.
+// A single-line text box: a line edit with its user-side length kept.
+class LimitedLineEdit final : public QLineEdit {
+  public:
+    explicit LimitedLineEdit(QWidget* parent);
+    // The program's text, whole, with the caret at its start.
+    void setProgramText(const QString& text);
+
+  private:
+    UserLengthLimit& limit_;
+};
+
+// A multi-line text box: a text edit whose user-side length is kept as a line edit's.
 class LimitedTextEdit final : public QTextEdit {
   public:
     explicit LimitedTextEdit(QWidget* parent);
-    // The program's text, whole.
+    // The program's text, whole, with the caret at its start.
     void setProgramText(const QString& text);
 
   protected:

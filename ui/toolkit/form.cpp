@@ -97,9 +97,9 @@ bool anyLoadedFormShown() {
     return std::any_of(forms.begin(), forms.end(), [](Form* f) { return f->isVisible(); });
 }
 
-QWidget* makeTextBox(QWidget* parent, const ControlDesign& row) {
+std::unique_ptr<Control> makeTextBox(Form& form, const ControlDesign& row) {
     if (row.multiLine) {
-        auto* box = new LimitedTextEdit(parent);
+        auto* box = new LimitedTextEdit(&form);
         box->setAcceptRichText(false);
         box->setTabChangesFocus(true);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -109,29 +109,29 @@ QWidget* makeTextBox(QWidget* parent, const ControlDesign& row) {
         // A word longer than the line breaks at the box's edge instead of running on out of sight.
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         box->document()->setDefaultTextOption(option);
-        return box;
+        return std::make_unique<TextBox>(form, *box);
     }
-    auto* box = new QLineEdit(parent);
+    auto* box = new LimitedLineEdit(&form);
     box->setAlignment(Qt::AlignCenter);
-    box->setValidator(new UserLengthLimit(*box));
-    return box;
+    return std::make_unique<TextBox>(form, *box);
 }
 
-QWidget* makeButton(QWidget* parent, const ControlDesign& row) {
-    auto* button = new WrappingButton(parent);
+std::unique_ptr<Control> makeButton(Form& form, const ControlDesign& row) {
+    auto* button = new WrappingButton(&form);
     button->setAutoDefault(false);
     button->setDefault(false);
     // A button with a colour of its own shows exactly that colour; the others keep the style's face.
     button->setFlatFace(row.colours.background.has_value());
-    return button;
+    return std::make_unique<CommandButton>(form, *button);
 }
 
-QWidget* makeLabel(QWidget* parent, const ControlDesign&) {
-    auto* label = new QLabel(parent);
+std::unique_ptr<Control> makeLabel(Form& form, const ControlDesign& row) {
+    auto* label = new QLabel(&form);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setWordWrap(true);
     label->setFocusPolicy(Qt::NoFocus);
-    return label;
+    label->setText(QString::fromStdString(row.text));
+    return std::make_unique<Label>(form, *label);
 }
 
 // Qt would present a picture box as a frame border, which screen readers skip; it is an image.
@@ -141,15 +141,15 @@ QAccessibleInterface* pictureAccessible(const QString& className, QObject* objec
     return new QAccessibleWidget(picture, QAccessible::Graphic);
 }
 
-QWidget* makePictureBox(QWidget* parent, const ControlDesign& row) {
+std::unique_ptr<Control> makePictureBox(Form& form, const ControlDesign& row) {
     static const bool factoryInstalled = (QAccessible::installFactory(pictureAccessible), true);
     (void)factoryInstalled;
-    auto* box = new PictureFrame(parent, [resource = row.text, orientation = row.orientation](qreal ratio) {
+    auto* box = new PictureFrame(&form, [resource = row.text, orientation = row.orientation](qreal ratio) {
         return orientedPicture(resource, orientation, ratio);
     });
     box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     box->setFocusPolicy(Qt::StrongFocus);
-    return box;
+    return std::make_unique<PictureBox>(form, *box);
 }
 
 }  // namespace
@@ -182,37 +182,28 @@ Form::~Form() {
 }
 
 void Form::addControl(std::size_t index, const ControlDesign& row) {
-    QWidget* widget = nullptr;
     std::unique_ptr<Control> handle;
     switch (row.kind) {
-        case Kind::TextBox: {
-            widget = makeTextBox(this, row);
-            if (auto* line = qobject_cast<QLineEdit*>(widget))
-                handle = std::make_unique<TextBox>(*line);
-            else
-                handle = std::make_unique<TextBox>(*qobject_cast<QTextEdit*>(widget));
+        case Kind::TextBox:
+            handle = makeTextBox(*this, row);
             break;
-        }
         case Kind::CommandButton:
-            widget = makeButton(this, row);
-            handle = std::make_unique<CommandButton>(*qobject_cast<QPushButton*>(widget));
+            handle = makeButton(*this, row);
             break;
         case Kind::Label:
-            widget = makeLabel(this, row);
-            handle = std::make_unique<Label>(*widget);
+            handle = makeLabel(*this, row);
             break;
         case Kind::PictureBox:
-            widget = makePictureBox(this, row);
-            handle = std::make_unique<PictureBox>(*widget);
+            handle = makePictureBox(*this, row);
             break;
     }
+    QWidget* widget = &handle->widget();
     widget->setObjectName(QString::fromStdString(row.name));
     widget->setGeometry(pixels(row.left), pixels(row.top), pixels(row.width), pixels(row.height));
     if (!row.font.family.empty()) widget->setFont(fontFor(row.font));
     applyColours(*widget, row.kind, row.colours);
     if (row.kind == Kind::TextBox) static_cast<TextBox&>(*handle).setText(row.text);
     if (row.kind == Kind::CommandButton) static_cast<CommandButton&>(*handle).setCaption(row.text);
-    if (row.kind == Kind::Label) qobject_cast<QLabel*>(widget)->setText(QString::fromStdString(row.text));
     if (!row.accessibleName.empty()) {
         if (row.kind == Kind::CommandButton || row.kind == Kind::Label)
             throw std::logic_error(row.name + " is read by its caption and takes no accessible name");
