@@ -4,8 +4,15 @@
 #include "desktop/application.h"
 
 #include <QApplication>
+#include <QBackingStore>
+#include <QEvent>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <QWidget>
+#include <algorithm>
+#include <vector>
 
 namespace desktop {
 
@@ -55,11 +62,55 @@ QPalette programPalette() {
     return palette;
 }
 
+// Fusion caches a button's bevel in Qt's pixmap cache under its palette's identity, and each new window's
+// buttons get palettes of their own: drawn with one shared palette per set of colours, the bevels of
+// closed windows do not pile up in the cache, game after game.
+class SharedBevels final : public QProxyStyle {
+  public:
+    SharedBevels() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (element != CE_PushButton || !button)
+            return QProxyStyle::drawControl(element, option, painter, widget);
+        QStyleOptionButton shared = *button;
+        shared.palette = sharedPalette(button->palette);
+        QProxyStyle::drawControl(element, &shared, painter, widget);
+    }
+
+  private:
+    static QPalette sharedPalette(const QPalette& palette) {
+        static std::vector<QPalette> palettes;
+        auto found = std::find(palettes.begin(), palettes.end(), palette);
+        if (found == palettes.end()) found = palettes.insert(palettes.end(), palette);
+        QPalette shared = *found;
+        shared.setCurrentColorGroup(palette.currentColorGroup());
+        return shared;
+    }
+};
+
+// A window that the program hides keeps its backing store, under X11 a shared memory segment of the
+// window's size with the X server: it waits emptied, and the next paint once the window is shown again
+// gives it back its size.
+class EmptiedWhenHidden final : public QObject {
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Hide || event->spontaneous() || !watched->isWidgetType()) return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (!window->isWindow()) return false;
+        if (QBackingStore* store = window->backingStore()) store->resize(QSize(0, 0));
+        return false;
+    }
+};
+
 }  // namespace
 
 void prepareApplication() {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new SharedBevels);
     QApplication::setPalette(programPalette());
+    static EmptiedWhenHidden emptied;
+    qApp->installEventFilter(&emptied);
 }
 
 }  // namespace desktop

@@ -3,12 +3,21 @@
 
 #pragma once
 
-// The application's look whatever the desktop: the Fusion style and a palette of the program's own.
+// The application as the desktops need it, three adaptations set up once:
 //
-// What it answers: a desktop's platform theme (GTK's through Qt's gtk3 theme, KDE's colour scheme) hands
-// Qt its style and palette, and the controls that keep the system's colours would take a dark theme's.
-// Proved by end_to_end.themes, and by theme_change_tests for a theme that changes while the game is open.
-// It stays with every Qt version: the windows' colours are their design's.
+// - The Fusion style and a palette of the program's own. What it answers: a desktop's platform theme
+//   (GTK's through Qt's gtk3 theme, KDE's colour scheme) hands Qt its style and palette, and the controls
+//   that keep the system's colours would take a dark theme's. Proved by end_to_end.themes, and by
+//   ThemeChange.TheThemesDarkPaletteReachesNoWindow for a theme that changes while the game is open. It stays
+//   with every Qt version: the windows' colours are their design's.
+// - Fusion's button bevels drawn with one palette per set of colours. What it answers: Fusion caches each
+//   bevel under its palette's identity, and every new window's buttons have palettes of their own, so a
+//   run of games would fill Qt's pixmap cache. Proved by Soak.FiveHundredGamesLeaveNothingBehind and
+//   soak.under_x11. No Qt version gate: it goes once the soak passes without it on every Qt built for.
+// - A hidden window's backing store emptied. What it answers: under X11 a hidden window keeps a shared
+//   memory segment of its size with the X server, the replay dialog for the whole of each game. No test
+//   fails without it, since the segment does not grow: bench/run's memory after one game, with the
+//   dialog hidden, shows it. No Qt version gate either.
 
 namespace desktop {
 

@@ -13,7 +13,6 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 #include "toolkit/appearance.h"
 #include "toolkit/design.h"
@@ -180,22 +179,6 @@ void CommandButton::onClick(std::function<void()> handler) {
     });
 }
 
-namespace {
-
-// Fusion caches a button's bevel under its palette's identity, and each new window's buttons get
-// palettes of their own: drawing with one shared palette per set of colours keeps the bevels of closed
-// windows from piling up in Qt's pixmap cache, game after game.
-QPalette sharedPalette(const QPalette& palette) {
-    static std::vector<QPalette> palettes;
-    auto found = std::find(palettes.begin(), palettes.end(), palette);
-    if (found == palettes.end()) found = palettes.insert(palettes.end(), palette);
-    QPalette shared = *found;
-    shared.setCurrentColorGroup(palette.currentColorGroup());
-    return shared;
-}
-
-}  // namespace
-
 void WrappingButton::setFlatFace(bool flat) {
     flatFace_ = flat;
     if (flat) setAttribute(Qt::WA_Hover);  // its face changes under the mouse, whatever the style
@@ -221,7 +204,6 @@ void WrappingButton::paintEvent(QPaintEvent*) {
             painter.drawRect(rect().adjusted(3, 3, -4, -4));
         }
     } else {
-        option.palette = sharedPalette(option.palette);
         painter.drawControl(QStyle::CE_PushButton, option);
     }
     const QRect inside = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);

@@ -5,7 +5,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
@@ -251,9 +250,6 @@ void Form::showForm() {
 
 void Form::hideForm() {
     hide();
-    // The window's backing store, a shared memory segment of its size with the X server, waits emptied:
-    // the next paint after the window is shown gives it back its size.
-    if (QBackingStore* store = backingStore()) store->resize(QSize(0, 0));
 }
 
 void Form::unload() {

@@ -34,7 +34,7 @@ class Form : public QWidget {
 
     // Shows the window at its place and gives it the keyboard (no window manager does that under Xvfb).
     void showForm();
-    // Hides the window; its pixels are let go until it is shown again.
+    // Hides the window; it stays loaded.
     void hideForm();
     // Closes the window; it is destroyed once the current event has been handled.
     void unload();
