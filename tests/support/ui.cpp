@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QHash>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +17,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -228,6 +231,46 @@ FailOnMessageBox::FailOnMessageBox() {
 int intFromEnvironment(const char* name, int fallback) {
     const char* value = std::getenv(name);
     return value && *value ? std::atoi(value) : fallback;
+}
+
+void PrintTo(const FontRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+void expectFont(QWidget* window, const FontRow& row) {
+    QWidget* widget = control(window, row.name);
+    ASSERT_NE(widget, nullptr);
+    const QFont font = widget->font();
+    EXPECT_EQ(font.family(), QString::fromLatin1(row.family));
+    EXPECT_EQ(font.pixelSize(), row.pixelSize);
+    EXPECT_EQ(font.weight(), row.weight);
+    EXPECT_TRUE(font.bold());
+    EXPECT_FALSE(font.italic());
+}
+
+void PrintTo(const ColourRow& row, std::ostream* out) {
+    *out << row.name << ' ' << row.roleName;
+}
+
+std::string colourCaseName(const testing::TestParamInfo<ColourRow>& info) {
+    return std::string(info.param.name) + "_" + info.param.roleName;
+}
+
+void expectColour(QWidget* window, const ColourRow& row) {
+    QWidget* widget = control(window, row.name);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->palette().color(row.role), QColor(row.colour));
+    if (row.role != QPalette::Base && row.role != QPalette::Window) return;
+
+    widget->show();
+    const QImage seen = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 4; y < seen.height() - 4; ++y)
+        for (int x = 4; x < seen.width() - 4; ++x) ++counts[seen.pixel(x, y)];
+    ASSERT_FALSE(counts.isEmpty());
+    const auto commonest = std::max_element(counts.constKeyValueBegin(), counts.constKeyValueEnd(),
+                                            [](const auto& a, const auto& b) { return a.second < b.second; });
+    EXPECT_EQ(QColor(commonest->first), QColor(row.colour));
 }
 
 }  // namespace test_support

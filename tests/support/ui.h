@@ -10,10 +10,12 @@
 
 #include <QMessageBox>
 #include <QObject>
+#include <QPalette>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -157,6 +159,32 @@ class CountedBeep final : public toolkit::Beep {
   private:
     int count_ = 0;
 };
+
+// A row of a window's table of fonts: the face a control asks for, bold (700) or black (900), at a
+// size in pixels.
+struct FontRow {
+    const char* name;
+    const char* family;
+    int pixelSize;
+    int weight;
+};
+void PrintTo(const FontRow& row, std::ostream* out);
+// The control of the window asks for that face, upright.
+void expectFont(QWidget* window, const FontRow& row);
+
+// A row of a window's table of colours: one role of a control's palette.
+struct ColourRow {
+    const char* name;
+    const char* roleName;
+    QPalette::ColorRole role;
+    QRgb colour;
+};
+void PrintTo(const ColourRow& row, std::ostream* out);
+// Its test's name: the control's and the role's.
+std::string colourCaseName(const testing::TestParamInfo<ColourRow>& info);
+// The control of the window has that colour; for a background (Base, Window) it is also what the player
+// sees of it: the commonest colour inside its frame.
+void expectColour(QWidget* window, const ColourRow& row);
 
 // A whole number from the environment, or the fallback when the variable is unset or empty.
 int intFromEnvironment(const char* name, int fallback);

@@ -149,6 +149,57 @@ TEST_F(ReplayDialog, AfterSuiteOuFinIsTheOnlyWindowShownAsDesigned) {
     }
 }
 
+// The dialog as it is loaded, shown on its own.
+class RejouerLayout : public testing::Test {
+  protected:
+    void SetUp() override {
+        dialog_ = new replay_dialog::Rejouer([](const std::string&) {});
+        dialog_->showForm();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog_));
+    }
+
+    void TearDown() override { delete dialog_; }
+
+    replay_dialog::Rejouer* dialog_ = nullptr;
+};
+
+class RejouerFonts : public RejouerLayout, public testing::WithParamInterface<test_support::FontRow> {};
+
+TEST_P(RejouerFonts, AsksForItsBoldFaceAtItsSize) {
+    test_support::expectFont(dialog_, GetParam());
+}
+
+constexpr int bold = 700, black = 900;
+
+INSTANTIATE_TEST_SUITE_P(Table, RejouerFonts,
+                         testing::Values(test_support::FontRow{"oui", "Arial Black", 19, black},
+                                         test_support::FontRow{"non", "Arial Black", 19, black},
+                                         test_support::FontRow{"Label1", "Script MT Bold", 24, bold},
+                                         test_support::FontRow{"nj", "Times New Roman", 21, bold},
+                                         test_support::FontRow{"Label2", "Script MT Bold", 32, bold}),
+                         test_support::caseName<test_support::FontRow>);
+
+class RejouerColours : public RejouerLayout, public testing::WithParamInterface<test_support::ColourRow> {};
+
+TEST_P(RejouerColours, PaintsItsColour) {
+    test_support::expectColour(dialog_, GetParam());
+}
+
+constexpr QRgb pink = qRgb(255, 192, 192), darkBlue = qRgb(0, 0, 192);
+
+// OUI keeps the system's colours.
+INSTANTIATE_TEST_SUITE_P(
+    Table, RejouerColours,
+    testing::Values(test_support::ColourRow{"non", "Button", QPalette::Button, qRgb(0, 0, 255)},
+                    test_support::ColourRow{"non", "ButtonText", QPalette::ButtonText, qRgb(255, 255, 255)},
+                    test_support::ColourRow{"Label1", "WindowText", QPalette::WindowText, qRgb(255, 0, 0)},
+                    test_support::ColourRow{"Label1", "Window", QPalette::Window, pink},
+                    test_support::ColourRow{"nj", "Text", QPalette::Text, darkBlue},
+                    test_support::ColourRow{"nj", "Base", QPalette::Base, pink},
+                    test_support::ColourRow{"Label2", "WindowText", QPalette::WindowText, darkBlue},
+                    test_support::ColourRow{"Label2", "Window", QPalette::Window, pink}),
+    test_support::colourCaseName);
+
 TEST_F(ReplayDialog, OuiOpensAFreshMainWindowWithTheNameFromTheDialog) {
     QPointer<replay_dialog::Rejouer> dialog = finishOneGame("Zoé");
     ASSERT_NE(dialog, nullptr);

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,7 +30,9 @@
 namespace {
 
 using test_support::caseName;
+using test_support::ColourRow;
 using test_support::control;
+using test_support::FontRow;
 using test_support::textOf;
 
 enum class Kind { TextBox, MultiLineTextBox, CommandButton, Label, PictureBox };
@@ -252,29 +253,10 @@ TEST_F(TavrineLayout, NoTwoControlsOverlap) {
 
 // Fonts and colours.
 
-struct FontRow {
-    const char* name;
-    const char* family;
-    int pixelSize;
-    int weight;
-};
-
-void PrintTo(const FontRow& row, std::ostream* out) {
-    *out << row.name;
-}
-
 class TavrineLayoutFonts : public TavrineLayout, public ::testing::WithParamInterface<FontRow> {};
 
 TEST_P(TavrineLayoutFonts, AsksForItsBoldFaceAtItsSize) {
-    const FontRow& row = GetParam();
-    QWidget* widget = named(row.name);
-    ASSERT_NE(widget, nullptr);
-    const QFont font = widget->font();
-    EXPECT_EQ(font.family(), QString::fromLatin1(row.family));
-    EXPECT_EQ(font.pixelSize(), row.pixelSize);
-    EXPECT_EQ(font.weight(), row.weight);
-    EXPECT_TRUE(font.bold());
-    EXPECT_FALSE(font.italic());
+    test_support::expectFont(window_, GetParam());
 }
 
 constexpr int bold = 700, black = 900;
@@ -292,36 +274,10 @@ INSTANTIATE_TEST_SUITE_P(
         FontRow{"Victoire", "Times New Roman", 27, bold}, FontRow{"Encore", "Times New Roman", 16, bold}),
     caseName<FontRow>);
 
-struct ColourRow {
-    const char* name;
-    const char* roleName;
-    QPalette::ColorRole role;
-    QRgb colour;
-};
-
-void PrintTo(const ColourRow& row, std::ostream* out) {
-    *out << row.name << ' ' << row.roleName;
-}
-
 class TavrineLayoutColours : public TavrineLayout, public ::testing::WithParamInterface<ColourRow> {};
 
 TEST_P(TavrineLayoutColours, PaintsItsColour) {
-    const ColourRow& row = GetParam();
-    QWidget* widget = named(row.name);
-    ASSERT_NE(widget, nullptr);
-    EXPECT_EQ(widget->palette().color(row.role), QColor(row.colour));
-    if (row.role != QPalette::Base) return;
-
-    // What the user sees of the background: the commonest colour inside the frame.
-    widget->show();
-    const QImage seen = rendered(*widget);
-    QHash<QRgb, int> counts;
-    for (int y = 4; y < seen.height() - 4; ++y)
-        for (int x = 4; x < seen.width() - 4; ++x) ++counts[seen.pixel(x, y)];
-    ASSERT_FALSE(counts.isEmpty());
-    const auto commonest = std::max_element(counts.constKeyValueBegin(), counts.constKeyValueEnd(),
-                                            [](const auto& a, const auto& b) { return a.second < b.second; });
-    EXPECT_EQ(QColor(commonest->first), QColor(row.colour));
+    test_support::expectColour(window_, GetParam());
 }
 
 constexpr QRgb lightGrey = qRgb(224, 224, 224);
@@ -348,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ColourRow{"jeuordi", "Base", QPalette::Base, lightGrey},
                       ColourRow{"Victoire", "Text", QPalette::Text, qRgb(255, 255, 0)},
                       ColourRow{"Victoire", "Base", QPalette::Base, qRgb(0, 0, 0)}),
-    [](const auto& info) { return std::string(info.param.name) + "_" + info.param.roleName; });
+    test_support::colourCaseName);
 
 TEST_F(TavrineLayout, TextBoxesAndLabelsCentreTheirText) {
     int checked = 0;

@@ -554,16 +554,19 @@ INSTANTIATE_TEST_SUITE_P(
     caseName<EndCase>);
 
 // Input that comes once a form has gone off the screen: the window system had it queued for the form
-// before the first click's handler hid or unloaded it. None of it reaches a handler.
+// before the first click's handler hid or unloaded it. None of it reaches a handler. What was queued for
+// the form that the handler has just shown in its place reaches that form's handler.
 
-enum class Leaving { hide, unload };
+enum class Leaving { hide, unload, hideShowingTheNext };
 
 enum class Late {
-    secondClick,   // the second of two clicks on the button, through the form's window
-    thirdClick,    // a triple click
-    secondSpace,   // Space twice on the focused button
-    buttonAction,  // the button pressed by another way than the mouse, as a screen reader does
-    closeBox,      // the close box, clicked before the form went
+    secondClick,     // the second of two clicks on the button, through the form's window
+    thirdClick,      // a triple click
+    secondSpace,     // Space twice on the focused button
+    buttonAction,    // the button pressed by another way than the mouse, as a screen reader does
+    closeBox,        // the close box, clicked before the form went
+    clickOnTheNext,  // a click on the button of the form shown in its place, where the first one was
+    spaceOnTheNext,  // Space on the focused button of the form shown in its place
 };
 
 struct LateCase {
@@ -578,19 +581,24 @@ void PrintTo(const LateCase& c, std::ostream* out) {
 
 class ToolkitLateInput : public ToolkitTest, public ::testing::WithParamInterface<LateCase> {};
 
-TEST_P(ToolkitLateInput, ReachesNoHandler) {
+TEST_P(ToolkitLateInput, ReachesOnlyAFormOnScreen) {
     const LateCase& c = GetParam();
     // Another form stays on screen, so that nothing ends the program.
     show({});
+    TestForm& next = load({row("next", Kind::CommandButton, 600, 600, 1500, 600, "Suite")});
+    int nextClicks = 0;
+    next.control(firstRow<toolkit::CommandButton>).onClick([&] { ++nextClicks; });
     QPointer<TestForm> form = &show({row("go", Kind::CommandButton, 600, 600, 1500, 600, "Go")});
     ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     int clicks = 0;
     form->control(firstRow<toolkit::CommandButton>).onClick([&] {
         ++clicks;
-        if (c.leaving == Leaving::hide)
-            form->hideForm();
-        else
-            form->unload();
+        if (c.leaving == Leaving::unload) return form->unload();
+        form->hideForm();
+        if (c.leaving == Leaving::hideShowingTheNext) {
+            next.showForm();
+            next.control(firstRow<toolkit::CommandButton>).setFocus();
+        }
     });
     QWindow* window = form->windowHandle();
     auto* go = control<QPushButton>(form, "go");
@@ -618,23 +626,36 @@ TEST_P(ToolkitLateInput, ReachesNoHandler) {
             QCoreApplication::sendEvent(window, &close);
             break;
         }
+        case Late::clickOnTheNext:
+            test_support::queuedClicks(window, middle, 1);
+            test_support::queuedClicks(next.windowHandle(), middle, 1);
+            break;
+        case Late::spaceOnTheNext:
+            test_support::queuedKeys(window, Qt::Key_Space, 1);
+            test_support::queuedKeys(next.windowHandle(), Qt::Key_Space, 1);
+            break;
     }
     EXPECT_EQ(clicks, 1) << "a late click reached the handler, or the first did not";
     ASSERT_FALSE(form.isNull());
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(form->loaded(), c.leaving == Leaving::hide) << "the late input changed what the handler left";
+    EXPECT_EQ(form->loaded(), c.leaving != Leaving::unload) << "the late input changed what the handler left";
+    EXPECT_EQ(nextClicks, c.leaving == Leaving::hideShowingTheNext ? 1 : 0)
+        << "the input for the form just shown did not reach it";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ToolkitLateInput,
-    ::testing::Values(LateCase{"SecondClickOnAHiddenForm", Leaving::hide, Late::secondClick},
-                      LateCase{"SecondClickOnAnUnloadedForm", Leaving::unload, Late::secondClick},
-                      LateCase{"TripleClickOnAHiddenForm", Leaving::hide, Late::thirdClick},
-                      LateCase{"SecondSpaceOnAHiddenForm", Leaving::hide, Late::secondSpace},
-                      LateCase{"SecondSpaceOnAnUnloadedForm", Leaving::unload, Late::secondSpace},
-                      LateCase{"ButtonActionOnAHiddenForm", Leaving::hide, Late::buttonAction},
-                      LateCase{"CloseBoxOfAHiddenForm", Leaving::hide, Late::closeBox},
-                      LateCase{"CloseBoxOfAnUnloadedForm", Leaving::unload, Late::closeBox}),
+    ::testing::Values(
+        LateCase{"SecondClickOnAHiddenForm", Leaving::hide, Late::secondClick},
+        LateCase{"SecondClickOnAnUnloadedForm", Leaving::unload, Late::secondClick},
+        LateCase{"TripleClickOnAHiddenForm", Leaving::hide, Late::thirdClick},
+        LateCase{"SecondSpaceOnAHiddenForm", Leaving::hide, Late::secondSpace},
+        LateCase{"SecondSpaceOnAnUnloadedForm", Leaving::unload, Late::secondSpace},
+        LateCase{"ButtonActionOnAHiddenForm", Leaving::hide, Late::buttonAction},
+        LateCase{"CloseBoxOfAHiddenForm", Leaving::hide, Late::closeBox},
+        LateCase{"CloseBoxOfAnUnloadedForm", Leaving::unload, Late::closeBox},
+        LateCase{"ClickOnTheFormJustShownInItsPlace", Leaving::hideShowingTheNext, Late::clickOnTheNext},
+        LateCase{"SpaceOnTheFormJustShownInItsPlace", Leaving::hideShowingTheNext, Late::spaceOnTheNext}),
     caseName<LateCase>);
 
 }  // namespace
