@@ -4,8 +4,8 @@
 
 # The installed program starts and stays up until it is ended.
 #   starts.sh ... offscreen         ended by SIGTERM, as a session ends it
-#   starts.sh ... x11               under Xvfb: its window's WM_CLASS is the desktop entry's
-#                                    StartupWMClass, and closing the window ends it with status 0
+#   starts.sh ... x11               on an Xvfb of the end-to-end driver's: its window's WM_CLASS is the
+#                                    desktop entry's StartupWMClass, and closing the window ends it with 0
 source "$(dirname "$0")/common.sh"
 mode=$1
 shift
@@ -43,12 +43,12 @@ offscreen)
     [ "$status" -eq 143 ] || fail "ended with status $status, not by SIGTERM"
     ;;
 x11)
-    [ -n "${DISPLAY:-}" ] || fail "run under xvfb-run"
-    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
     startup_class=$(desktop_value "$prefix/$DATAROOTDIR/applications/$APP_ID.desktop" StartupWMClass)
-    # The end-to-end driver opens it, reads its window and closes it.
-    PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 -B "$SOURCE/tests/e2e/drive" installed_window "$program" \
-        "$startup_class"
+    # The end-to-end driver starts its X server, opens the program, reads its window and closes it.
+    status=0
+    /usr/bin/python3 -B "$SOURCE/tests/e2e/drive" --servers xvfb installed_window "$program" "$startup_class" ||
+        status=$?
+    exit "$status"
     ;;
 *) fail "mode offscreen or x11" ;;
 esac
