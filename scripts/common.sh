@@ -37,7 +37,8 @@ TEST_PACKAGES=(libgtest-dev qt6-base-private-dev xvfb xauth openbox desktop-file
     clang-format clang "$(clang_runtime_package)"  # the format check; the fuzz target, built with clang and its libFuzzer
     orca at-spi2-core dbus-daemon  # the screen reader and its bus (driven under openbox, above)
     qt6-wayland qt6-gtk-platformtheme qt6-qpa-plugins  # Qt plugins a desktop may have: they change nothing
-    xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)  # Xorg without hardware, and xrandr: screens that change
+    xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils  # Xorg without hardware, and xrandr: screens that change
+    icewm)  # a window manager that keeps a window larger than the screen at its edge, refusing moves
 
 say() { printf '==> %s\n' "$*"; }
 

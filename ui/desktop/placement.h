@@ -10,9 +10,10 @@
 // and Qt may hear of it only after the first paint; a window manager that refuses a move without saying
 // so (icewm keeps a window larger than the screen with its client area at the screen's edge); screens
 // that change size while a window is open; a window moved onto a monitor of another scale, which Qt 6.4
-// leaves at its size in the screen's pixels. Proved by end_to_end.screen_* (each size and scale, bare
-// and under openbox) and end_to_end.monitors_resolution_*. No Qt version makes it unneeded: an X11
-// window is framed only once it is mapped, and the smaller screen is the design's.
+// leaves at its size in the screen's pixels. Proved by end_to_end.screen_* (each size and scale, bare,
+// under openbox and under icewm), end_to_end.first_drag_*, end_to_end.monitors_resolution_* and
+// end_to_end.monitors_scales_openbox. No Qt version makes it unneeded: an X11 window is framed only once
+// it is mapped, and the smaller screen is the design's.
 
 #include <QMargins>
 #include <QPoint>

@@ -9,8 +9,8 @@
 //
 // What it answers: under icewm a move that the manager refuses is never told back; no window manager
 // frames a window on a bare X server; Qt drops a key sent to a window it has destroyed since. Proved by
-// end_to_end.screen_* (bare and under openbox) and end_to_end.bursts. Every answer is empty away from X11,
-// or in a build without libxcb's headers (ALLUMETTES_X11).
+// end_to_end.screen_*_icewm, end_to_end.first_drag_*, end_to_end.screen_* (bare) and end_to_end.bursts*.
+// Every answer is empty away from X11, or in a build without libxcb's headers (ALLUMETTES_X11).
 // All places and sizes here are the X server's own pixels.
 
 #include <QMargins>

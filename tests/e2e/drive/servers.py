@@ -44,7 +44,7 @@ NEEDS = {
 } | {name: [(name, name)] for name in MANAGERS}
 
 # Xorg's dummy driver: one monitor, DUMMY0, of 1280x1024; xrandr sets the others (DUMMY1, ...), whose
-# modes a scenario adds first.
+# modes a scenario adds first, on a desktop of up to 3200x1080 (1280x1024 and 1920x1080 side by side).
 XORG_CONF = """Section "Device"
     Identifier "card"
     Driver "dummy"
@@ -63,7 +63,7 @@ Section "Screen"
     SubSection "Display"
         Depth 24
         Modes "1280x1024"
-        Virtual 2560 1024
+        Virtual 3200 1080
     EndSubSection
 EndSection
 """

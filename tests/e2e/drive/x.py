@@ -65,6 +65,16 @@ def window_manager():
         return None
 
 
+def work_area():
+    """(left, top, width, height) of the part of the screen that the window manager leaves to windows
+    (_NET_WORKAREA, off its panels), or None where it tells none."""
+    try:
+        area = root().get_full_property(_atom("_NET_WORKAREA"), Xatom.CARDINAL)
+    except error.XError:
+        return None
+    return tuple(area.value[:4]) if area and len(area.value) >= 4 else None
+
+
 def pid(window):
     try:
         value = window.get_full_property(_atom("_NET_WM_PID"), X.AnyPropertyType)
@@ -273,6 +283,30 @@ def click(x=None, y=None, count=1, delay_ms=0, button=1):
         xtest.fake_input(d, X.ButtonRelease, button)
         _flush(delay_ms if n < count - 1 else 0)
     _last_click = (spot, time.monotonic())
+
+
+def drag(start, by, steps=10, step_ms=10):
+    """Presses the first button at START (x, y), moves the pointer BY (dx, dy) in STEPS moves STEP_MS
+    apart, as a hand drags, and lets go there."""
+    d = connect()
+    move(*start)
+    xtest.fake_input(d, X.ButtonPress, 1)
+    _flush(0)
+    for i in range(1, steps + 1):
+        time.sleep(step_ms / 1000)
+        move(start[0] + by[0] * i // steps, start[1] + by[1] * i // steps)
+    xtest.fake_input(d, X.ButtonRelease, 1)
+    _flush(0)
+
+
+def title_bar(window):
+    """(x, y) of a spot on the window's title bar, a third of the way along the part on the screen,
+    clear of the buttons at its ends; fails when the title bar lies above the screen."""
+    left, top, width, _ = place(window)
+    _, _, frame_top, _ = frame(window)
+    if top - frame_top < 0 or frame_top == 0:
+        fail(f"no title bar of window {window.id:#x} is on the screen: its client area starts at {left},{top}")
+    return left + min(width, root().get_geometry().width - left) // 3, top - frame_top // 2
 
 
 _MODIFIERS = {"ctrl": "Control_L", "shift": "Shift_L", "alt": "Alt_L", "super": "Super_L"}

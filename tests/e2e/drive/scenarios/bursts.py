@@ -1,13 +1,15 @@
 # SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Clicks and keys that come a millisecond apart at every change of window, on the real program under a
-window manager: two and three clicks on OUI, Space twice on the focused OUI, two and three clicks on
-"Suite ou FIN", two clicks and Space twice on the refusal boxes' OK, two clicks on NON. After each burst
-exactly the windows of one step are on screen: one main window during a game, the dialog alone after
-"Suite ou FIN"; the program ends with status 0 at NON, and in the sanitizer build with no report.
+"""Clicks and keys that come a millisecond apart at every change of window, on the real program, under
+a window manager or none: two and three clicks on OUI, Space twice on the focused OUI, two and three
+clicks on "Suite ou FIN", two clicks and Space twice on the refusal boxes' OK, two clicks on NON, and
+Ctrl+Q a millisecond after the click on "Suite ou FIN" or on OUI. After each burst exactly the windows of
+one step are on screen: one main window during a game, the dialog alone after "Suite ou FIN"; the
+program ends with status 0 at NON and at Ctrl+Q, and in the sanitizer build with no report.
 Arguments: the program and the design_places program."""
 
 import re
+import time
 
 import places
 import x
@@ -17,13 +19,18 @@ REFUSALS = "^(Erreur|Mauvaise entrée)$"
 
 game = None
 
-# The four games: with the refusal boxes on the way or not, the clicks on "Suite ou FIN", then the burst on
-# the dialog, as the button and how many clicks, or Space twice on the focused OUI (no clicks). NON ends.
+# The games, run after run: each run starts the program, and its last game ends it. A game: with the
+# refusal boxes on the way or not; the clicks on "Suite ou FIN", and Ctrl+Q a millisecond after them or
+# not; then the burst on the dialog, as the button and how many clicks (0: Space twice on the focused OUI
+# instead), and Ctrl+Q a millisecond after them or not. NON and Ctrl+Q end the program.
 GAMES = [
-    (1, True, 2, "oui", 2),
-    (2, False, 3, "oui", 0),
-    (3, False, 2, "oui", 3),
-    (4, False, 2, "non", 2),
+    # run, refusals, Suite ou FIN: clicks, Ctrl+Q; the dialog: button, clicks, Ctrl+Q
+    (1, True, 2, False, "oui", 2, False),
+    (1, False, 3, False, "oui", 0, False),
+    (1, False, 2, False, "oui", 3, False),
+    (1, False, 2, False, "non", 2, False),
+    (2, False, 1, True, None, 0, False),
+    (3, False, 1, False, "oui", 1, True),
 ]
 
 
@@ -123,17 +130,31 @@ def encore_burst(count):
     return dialog
 
 
-def run(args):
+def control_q_after(window, count, form, control):
+    """COUNT clicks one millisecond apart on a control, then Ctrl+Q a millisecond after the last: the
+    program ends with status 0."""
+    step(f"Ctrl+Q 1 ms after {count} click(s) on {control}")
+    burst_click(window, count, form, control)
+    time.sleep(0.001)
+    x.press("ctrl+q", delay_ms=0)
+    game.expect_end(0, 10)
+
+
+def run_games(run, path):
     global game
-    path, design_places = args
-    places.load(design_places)
-    step("starting the program")
+    step(f"run {run}: starting the program")
     game = Program(path)
     x.wait_for_window(places.titled("Tavrine"), 20)
-
-    for number, refusals, encore_clicks, button, clicks in GAMES:
-        play_to_the_end(number, refusals)
+    for number, (_, refusals, encore_clicks, encore_quit, button, clicks, dialog_quit) in enumerate(
+            (row for row in GAMES if row[0] == run), 1):
+        play_to_the_end(f"{run}.{number}", refusals)
+        if encore_quit:
+            control_q_after(main_window(), encore_clicks, "Tavrine", "Encore")
+            break
         dialog = encore_burst(encore_clicks)
+        if dialog_quit:
+            control_q_after(dialog, clicks, "Rejouer", button)
+            break
         if clicks:
             step(f"{clicks} clicks on {button.upper()}")
             burst_click(dialog, clicks, "Rejouer", button)
@@ -145,6 +166,17 @@ def run(args):
             game.expect_end(0, 10)
         else:
             expect_windows(1, 0)
+    if game.running():
+        fail(f"run {run} ended without ending the program")
     if re.search("Sanitizer|runtime error", game.text()):
         fail("a sanitizer reported something")
-    print("PASS: bursts on OUI, Suite ou FIN, NON and the refusal boxes' OK: one window at each step, status 0")
+
+
+def run(args):
+    path, design_places = args
+    places.load(design_places)
+    for run in sorted({row[0] for row in GAMES}):
+        run_games(run, path)
+    print(f"PASS ({x.window_manager() or 'no window manager'}): bursts on OUI, Suite ou FIN, NON and the "
+          "refusal boxes' OK: one window at each step; Ctrl+Q a millisecond after Suite ou FIN and OUI; "
+          "status 0")

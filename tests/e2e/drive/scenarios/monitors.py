@@ -7,9 +7,15 @@
 - panel: monitors of 1024x768 and 1280x1024 side by side, and a panel (a dock reserving its strip with
   _NET_WM_STRUT_PARTIAL) along the foot of the left one: the main window, a refusal box and the replay
   dialog all keep off the panel, under the window manager.
+- scales: monitors of 1280x1024 at scale 1 and 1920x1080 at 2, 1.5 and 1.25 side by side, each scale
+  set as Plasma sets it on X11 (QT_SCREEN_SCALE_FACTORS): the main window dragged by its title bar onto
+  the other monitor takes the design's size at that scale, so that every control lies inside it and
+  is drawn at its place, and lies on that monitor; dragged back, it takes its size at 1 again.
 Skipped where the dummy driver gives no second monitor. The window manager is whichever runs on the
-display. Arguments: the program, resolution|panel and the design_places program."""
+display (scales drags a title bar: it needs one). Arguments: the program, resolution|panel|scales and
+the design_places program."""
 
+import os
 import subprocess
 
 import places
@@ -32,14 +38,17 @@ def frame_ends(reading):
     return left + width + right, top + height + bottom
 
 
-def inside(what, window, right, bottom):
-    """Waits until the window's frame lies within (0, 0)-(RIGHT, BOTTOM) and stays there; fails after
-    10 s. Returns its reading."""
+def inside(what, window, right, bottom, left_edge=0, size=None):
+    """Waits until the window's frame lies within (LEFT_EDGE, 0)-(RIGHT, BOTTOM), with its client area of
+    SIZE (width, height) when given, and stays there; fails after 10 s. Returns its reading."""
     def judge(reading):
-        left, top, _, _, frame_left, _, frame_top, _ = reading
+        left, top, width, height, frame_left, _, frame_top, _ = reading
+        if size and (width, height) != size:
+            return f"is {width}x{height}, not {size[0]}x{size[1]}"
         start, end = (left - frame_left, top - frame_top), frame_ends(reading)
-        if start[0] < 0 or start[1] < 0 or end[0] > right or end[1] > bottom:
-            return f"lies at {start[0]},{start[1]} to {end[0]},{end[1]}, not within 0,0 to {right},{bottom}"
+        if start[0] < left_edge or start[1] < 0 or end[0] > right or end[1] > bottom:
+            return (f"lies at {start[0]},{start[1]} to {end[0]},{end[1]}, not within {left_edge},0 to "
+                    f"{right},{bottom}")
         return None
 
     reading, reason = x.resting(window, judge)
@@ -126,6 +135,54 @@ def panel(path):
     game.expect_end(0, 10)
 
 
+SCALES = ("2", "1.5", "1.25")
+LEFT = (1280, 1024)  # the monitor at 1, where the window opens
+RIGHT = (1920, 1080)  # the monitor beside it, at the scale
+
+
+def drawn(window, control, factor, colour):
+    """The share of a control of the main window, at its place at FACTOR, that shows COLOUR (r, g, b)."""
+    left, top, width, height = (int(v * factor + 0.5) for v in places.control("Tavrine", control))
+    data = window.get_image(left, top, width, height, x.X.ZPixmap, 0xFFFFFFFF).data
+    # Four bytes a pixel: blue, green, red and a spare one.
+    pixels = [(data[i + 2], data[i + 1], data[i]) for i in range(0, len(data), 4)]
+    return sum(p == colour for p in pixels) / max(len(pixels), 1)
+
+
+def scales(path):
+    if not x.window_manager():
+        fail("this scenario drags a title bar: it needs a window manager")
+    step("two monitors")
+    xrandr("--addmode", "DUMMY1", f"{RIGHT[0]}x{RIGHT[1]}")
+    xrandr("--output", "DUMMY0", "--mode", f"{LEFT[0]}x{LEFT[1]}", "--pos", "0x0",
+           "--output", "DUMMY1", "--mode", f"{RIGHT[0]}x{RIGHT[1]}", "--pos", f"{LEFT[0]}x0")
+    if xrandr("--listmonitors").splitlines()[:1] != ["Monitors: 2"]:
+        raise Skip("the dummy driver gave no second monitor")
+    design = places.window("Tavrine")[2:]
+    for scale in SCALES:
+        factor = float(scale)
+        step(f"the main window, the other monitor at {scale}")
+        game = Program(path, env=dict(os.environ, QT_SCREEN_SCALE_FACTORS=f"DUMMY0=1;DUMMY1={scale}"))
+        main = x.wait_for_window(places.titled("Tavrine"), 20)
+        left = inside("the main window", main, *LEFT, size=design)[0]
+
+        step(f"dragged onto the monitor at {scale}")
+        x.drag(x.title_bar(main), (LEFT[0] + 200 - left, 0))
+        size = tuple(int(v * factor + 0.5) for v in design)  # rounded as Qt rounds
+        inside(f"on the monitor at {scale}, the main window", main, LEFT[0] + RIGHT[0], RIGHT[1],
+               left_edge=LEFT[0], size=size)
+        # Validation's red face, drawn where the design puts it at that scale.
+        if drawn(main, "Envoi", factor, (255, 0, 0)) < 0.5:
+            fail(f"on the monitor at {scale}, Validation is not drawn at its place")
+
+        step(f"dragged back from the monitor at {scale}")
+        x.drag(x.title_bar(main), (-LEFT[0] + 100, 0))
+        inside(f"back from the monitor at {scale}, the main window", main, *LEFT, size=design)
+        x.focus(main)
+        x.press("ctrl+q")
+        game.expect_end(0, 10)
+
+
 def run(args):
     path, what, design_places = args
     places.load(design_places)
@@ -133,6 +190,10 @@ def run(args):
     if what == "resolution":
         resolution(path)
         print(f"PASS: moved by the least distance into 800x600, left there back at 1280x1024 ({manager})")
+    elif what == "scales":
+        scales(path)
+        print(f"PASS: dragged onto a monitor at {', '.join(SCALES)} and back ({manager}): the design's size "
+              "at each scale, every control inside")
     else:
         panel(path)
         print(f"PASS: two monitors with a panel on the left one ({manager}): every window and box off the panel")

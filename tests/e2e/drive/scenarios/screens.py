@@ -26,6 +26,9 @@ class Screen:
         self.width, self.height = screen.width, screen.height
         self.size = f"{self.width}x{self.height}"
         self.manager = x.window_manager()
+        # The part that windows may use, off a panel the window manager has (icewm's task bar), which
+        # also covers what lies under it.
+        self.area = x.work_area() or (0, 0, self.width, self.height)
         self.window_place = window_place
         # The program leaves out a factor of zero, with which Qt would show no window: it comes at 1.
         self.factor = float(scale) or 1.0
@@ -45,8 +48,7 @@ class Screen:
     def ruled_place(self, reading, name):
         """Where the placement rule puts the window read (its client area and frame): (x, y)."""
         left, top, width, height, *frame = reading
-        args = [self.window_place, f"{self.factor:g}", "0", "0", str(self.width), str(self.height),
-                *map(str, frame), name]
+        args = [self.window_place, f"{self.factor:g}", *map(str, self.area), *map(str, frame), name]
         if name == "box":
             args += [*map(str, self.main_place), str(width), str(height)]
         words = subprocess.run(args, capture_output=True, text=True, check=False).stdout.split()
@@ -90,8 +92,8 @@ class Screen:
         when none of it is."""
         left, top, width, height = places.control("Tavrine", control)
         left, top = self.main_place[0] + self.px(left), self.main_place[1] + self.px(top)
-        right = min(left + self.px(width), self.width)
-        bottom = min(top + self.px(height), self.height)
+        right = min(left + self.px(width), self.area[0] + self.area[2])
+        bottom = min(top + self.px(height), self.area[1] + self.area[3])
         if left >= right or top >= bottom:
             return False
         x.click((left + right) // 2, (top + bottom) // 2)
@@ -104,7 +106,8 @@ class Screen:
 
     def entree_reachable(self):
         left, top, _, _ = places.control("Tavrine", "Entree")
-        return self.main_place[0] + self.px(left) < self.width and self.main_place[1] + self.px(top) < self.height
+        return (self.main_place[0] + self.px(left) < self.area[0] + self.area[2]
+                and self.main_place[1] + self.px(top) < self.area[1] + self.area[3])
 
     def entree_player(self):
         """The turn button on the player's turn, with the entry already typed: a click, or where the
