@@ -181,7 +181,7 @@ std::optional<QMargins> frameAhead(QWidget& window, int waitMs) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
     do {
         if (const auto extents = frameExtents(c, id)) return extents;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
     } while (std::chrono::steady_clock::now() < deadline);
     return std::nullopt;
 }
