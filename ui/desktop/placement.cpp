@@ -220,9 +220,12 @@ class KeptOnScreen final : public QObject {
         });
     }
 
-    // Told before Qt gives the window its size on the new screen: the size it has now is its own.
+    // The window's own size: its fixed one (forms and message boxes have one), or else the size it has when
+    // Qt 6.4 tells of the new screen, before it gives the window its size there.
     void movedToScreen(QScreen* screen) {
-        later([this, size = window_.size(), screen = QPointer<QScreen>(screen)] {
+        const bool fixed = window_.minimumSize() == window_.maximumSize();
+        later([this, size = fixed ? window_.minimumSize() : window_.size(),
+               screen = QPointer<QScreen>(screen)] {
             if (!window_.isVisible() || !screen || window_.size() == size) return;
             // Around its centre, which tells Qt the screen it is on, so that it stays there.
             QRect resized(QPoint(), size);
