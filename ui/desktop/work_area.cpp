@@ -53,18 +53,22 @@ QRect availableArea(const QScreen& screen) {
     if (qtArea != screen.geometry() || !x11::available()) return qtArea;
     const std::vector<Strut> struts = readStruts();
     if (struts.empty()) return qtArea;
-    // The monitor in the desktop's pixels, and its area back in Qt's, rounded inward.
+    // The monitor in the desktop's pixels, and its area back in Qt's, rounded inward. Qt keeps a screen's
+    // top-left corner in both, and scales from there.
     const qreal ratio = screen.devicePixelRatio();
     const QRect logical = screen.geometry();
-    const QRect monitor(
-        QPoint(qRound(logical.left() * ratio), qRound(logical.top() * ratio)),
-        QPoint(qRound((logical.right() + 1) * ratio) - 1, qRound((logical.bottom() + 1) * ratio) - 1));
+    const QPoint origin = logical.topLeft();
+    const QRect monitor(origin, QSize(qRound(logical.width() * ratio), qRound(logical.height() * ratio)));
     const QRect area = areaOffStruts(monitor, x11::desktop(), struts);
     if (area == monitor) return qtArea;
-    return {QPoint(static_cast<int>(std::ceil(area.left() / ratio)),
-                   static_cast<int>(std::ceil(area.top() / ratio))),
-            QPoint(static_cast<int>(std::floor((area.right() + 1) / ratio)) - 1,
-                   static_cast<int>(std::floor((area.bottom() + 1) / ratio)) - 1)};
+    // Native `value` counted from `from` in Qt's pixels, rounded up or down.
+    auto back = [ratio](int value, int from, bool up) {
+        const double scaled = (value - from) / ratio;
+        return from + static_cast<int>(up ? std::ceil(scaled) : std::floor(scaled));
+    };
+    return {QPoint(back(area.left(), origin.x(), true), back(area.top(), origin.y(), true)),
+            QPoint(back(area.right() + 1, origin.x(), false) - 1,
+                   back(area.bottom() + 1, origin.y(), false) - 1)};
 }
 
 }  // namespace desktop

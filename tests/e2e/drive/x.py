@@ -416,8 +416,8 @@ def lowest_drawn(window):
 
 def dock(left, top, width, height):
     """A desktop panel as docks make one: a window of the dock type at that place (root pixels) that
-    reserves the strip of the screen's bottom edge under it with _NET_WM_STRUT_PARTIAL. It lasts as
-    long as the driver's connection."""
+    reserves with _NET_WM_STRUT_PARTIAL the strip of the screen's top edge when it lies along it, else
+    of its bottom edge under it. It lasts as long as the driver's connection."""
     d = connect()
     screen = d.screen()
     panel = root().create_window(left, top, width, height, 0, screen.root_depth, X.InputOutput,
@@ -425,7 +425,10 @@ def dock(left, top, width, height):
     panel.change_property(_atom("_NET_WM_WINDOW_TYPE"), Xatom.ATOM, 32,
                           [_atom("_NET_WM_WINDOW_TYPE_DOCK")])
     # left, right, top, bottom, then the start and end of each along its edge.
-    strut = [0, 0, 0, screen.height_in_pixels - top, 0, 0, 0, 0, 0, 0, left, left + width - 1]
+    if top == 0:
+        strut = [0, 0, height, 0, 0, 0, 0, 0, left, left + width - 1, 0, 0]
+    else:
+        strut = [0, 0, 0, screen.height_in_pixels - top, 0, 0, 0, 0, 0, 0, left, left + width - 1]
     panel.change_property(_atom("_NET_WM_STRUT_PARTIAL"), Xatom.CARDINAL, 32, strut)
     # Its place given by the program, so that the window manager keeps it there: USPosition, USSize,
     # PPosition and PSize, then the place and size.

@@ -8,9 +8,11 @@
   _NET_WM_STRUT_PARTIAL) along the foot of the left one: the main window, a refusal box and the replay
   dialog all keep off the panel, under the window manager.
 - scales: monitors of 1280x1024 at scale 1 and 1920x1080 at 2, 1.5 and 1.25 side by side, each scale
-  set as Plasma sets it on X11 (QT_SCREEN_SCALE_FACTORS): the main window dragged by its title bar onto
-  the other monitor takes the design's size at that scale, so that every control lies inside it and
-  is drawn at its place, and lies on that monitor; dragged back, it takes its size at 1 again.
+  set as Plasma sets it on X11 (QT_SCREEN_SCALE_FACTORS), and a panel along part of the top of the
+  second, as a dock takes the middle of its edge (the window is wider than the screen's left of it): the
+  main window dragged by its title bar onto the other monitor takes the design's size at that scale, so
+  that every control lies inside it and is drawn at its place, and lies on that monitor, off the panel;
+  dragged back, it takes its size at 1 again.
 Skipped where the dummy driver gives no second monitor. The window manager is whichever runs on the
 display (scales drags a title bar: it needs one). Arguments: the program, resolution|panel|scales and
 the design_places program."""
@@ -38,17 +40,17 @@ def frame_ends(reading):
     return left + width + right, top + height + bottom
 
 
-def inside(what, window, right, bottom, left_edge=0, size=None):
-    """Waits until the window's frame lies within (LEFT_EDGE, 0)-(RIGHT, BOTTOM), with its client area of
-    SIZE (width, height) when given, and stays there; fails after 10 s. Returns its reading."""
+def inside(what, window, right, bottom, left_edge=0, top_edge=0, size=None):
+    """Waits until the window's frame lies within (LEFT_EDGE, TOP_EDGE)-(RIGHT, BOTTOM), with its client
+    area of SIZE (width, height) when given, and stays there; fails after 10 s. Returns its reading."""
     def judge(reading):
         left, top, width, height, frame_left, _, frame_top, _ = reading
         if size and (width, height) != size:
             return f"is {width}x{height}, not {size[0]}x{size[1]}"
         start, end = (left - frame_left, top - frame_top), frame_ends(reading)
-        if start[0] < left_edge or start[1] < 0 or end[0] > right or end[1] > bottom:
-            return (f"lies at {start[0]},{start[1]} to {end[0]},{end[1]}, not within {left_edge},0 to "
-                    f"{right},{bottom}")
+        if start[0] < left_edge or start[1] < top_edge or end[0] > right or end[1] > bottom:
+            return (f"lies at {start[0]},{start[1]} to {end[0]},{end[1]}, not within {left_edge},{top_edge} "
+                    f"to {right},{bottom}")
         return None
 
     reading, reason = x.resting(window, judge)
@@ -138,6 +140,7 @@ def panel(path):
 SCALES = ("2", "1.5", "1.25")
 LEFT = (1280, 1024)  # the monitor at 1, where the window opens
 RIGHT = (1920, 1080)  # the monitor beside it, at the scale
+PANEL = (400, 600, 100)  # the panel along the top of that monitor: how far in from its left, how wide, how high
 
 
 def drawn(window, control, factor, colour):
@@ -158,6 +161,8 @@ def scales(path):
            "--output", "DUMMY1", "--mode", f"{RIGHT[0]}x{RIGHT[1]}", "--pos", f"{LEFT[0]}x0")
     if xrandr("--listmonitors").splitlines()[:1] != ["Monitors: 2"]:
         raise Skip("the dummy driver gave no second monitor")
+    step("the panel")
+    x.managed(x.dock(LEFT[0] + PANEL[0], 0, PANEL[1], PANEL[2]))
     design = places.window("Tavrine")[2:]
     for scale in SCALES:
         factor = float(scale)
@@ -170,7 +175,7 @@ def scales(path):
         x.drag(x.title_bar(main), (LEFT[0] + 200 - left, 0))
         size = tuple(int(v * factor + 0.5) for v in design)  # rounded as Qt rounds
         inside(f"on the monitor at {scale}, the main window", main, LEFT[0] + RIGHT[0], RIGHT[1],
-               left_edge=LEFT[0], size=size)
+               left_edge=LEFT[0], top_edge=PANEL[2], size=size)
         # Validation's red face, drawn where the design puts it at that scale.
         if drawn(main, "Envoi", factor, (255, 0, 0)) < 0.5:
             fail(f"on the monitor at {scale}, Validation is not drawn at its place")
