@@ -7,7 +7,8 @@
 //
 // What it answers: with several monitors, Qt's X11 platform has one work area for the whole desktop
 // (_NET_WORKAREA) and no answer per monitor, so a panel along one monitor is not kept off. Proved by
-// end_to_end.monitors_panel_openbox. Qt has no per-monitor work area on X11 up to 6.8, so there is no
+// end_to_end.monitors_panel_openbox, and on a monitor of another scale by
+// end_to_end.monitors_scales_openbox. Qt has no per-monitor work area on X11 up to 6.8, so there is no
 // version to gate on; without libxcb's headers the build leaves the struts out (ALLUMETTES_X11).
 
 #include <QRect>
