@@ -12,7 +12,10 @@
 #include <QStyleOptionButton>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 #include <vector>
+
+#include "desktop/x11.h"
 
 namespace desktop {
 
@@ -106,7 +109,8 @@ class EmptiedWhenHidden final : public QObject {
 
 }  // namespace
 
-void prepareApplication() {
+void prepareApplication(std::function<void()> quit) {
+    x11::onControlQ(std::move(quit));
     QApplication::setStyle(new SharedBevels);
     QApplication::setPalette(programPalette());
     static EmptiedWhenHidden emptied;

@@ -3,7 +3,7 @@
 
 #pragma once
 
-// The application as the desktops need it, three adaptations set up once:
+// The application as the desktops need it, four adaptations set up once:
 //
 // - The Fusion style and a palette of the program's own. What it answers: a desktop's platform theme
 //   (GTK's through Qt's gtk3 theme, KDE's colour scheme) hands Qt its style and palette, and the controls
@@ -18,10 +18,15 @@
 //   memory segment of its size with the X server, the replay dialog for the whole of each game. No test
 //   fails without it, since the segment does not grow: bench/run's memory after one game, with the
 //   dialog hidden, shows it. No Qt version gate either.
+// - Ctrl+Q taken from the X server before Qt hands it to a window (x11.h): Qt drops a key that the X
+//   server sent to a window the program has destroyed since. Proved by end_to_end.bursts*.
+
+#include <functional>
 
 namespace desktop {
 
-// Once the application object exists, before any window is made.
-void prepareApplication();
+// Once the application object exists, before any window is made. `quit` is what Ctrl+Q does, whichever
+// window the key was sent to.
+void prepareApplication(std::function<void()> quit);
 
 }  // namespace desktop

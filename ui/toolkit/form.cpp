@@ -21,7 +21,6 @@
 #include <utility>
 
 #include "desktop/placement.h"
-#include "desktop/x11.h"
 #include "toolkit/appearance.h"
 #include "toolkit/spoken_step.h"
 
@@ -53,8 +52,7 @@ class InputGate final : public QObject {
   public:
     static void install() {
         static InputGate gate;
-        static const bool installed = (QCoreApplication::instance()->installEventFilter(&gate),
-                                       desktop::x11::onControlQ([] { Form::unloadAll(); }), true);
+        static const bool installed = (QCoreApplication::instance()->installEventFilter(&gate), true);
         (void)installed;
     }
 

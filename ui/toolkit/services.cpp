@@ -77,7 +77,7 @@ Beep& systemBeep() {
 
 void prepareApplication(const std::vector<std::string>& iconFiles) {
     loadQtFrench();
-    desktop::prepareApplication();
+    desktop::prepareApplication([] { Form::unloadAll(); });
     QApplication::setQuitOnLastWindowClosed(false);
     registerFontSubstitutes();
     QApplication::setWindowIcon(iconFrom(iconFiles));
