@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QFontInfo>
 #include <QHash>
 #include <QImage>
 #include <QKeyEvent>
@@ -241,7 +242,13 @@ void expectFont(QWidget* window, const FontRow& row) {
     QWidget* widget = control(window, row.name);
     ASSERT_NE(widget, nullptr);
     const QFont font = widget->font();
-    EXPECT_EQ(font.family(), QString::fromLatin1(row.family));
+    // The design's family, behind the face that draws it, which is the one the family alone would get.
+    EXPECT_EQ(font.families().last(), QString::fromLatin1(row.family));
+    QFont designed(QString::fromLatin1(row.family));
+    designed.setPixelSize(row.pixelSize);
+    designed.setWeight(static_cast<QFont::Weight>(row.weight));
+    EXPECT_EQ(QFontInfo(font).family(), QFontInfo(designed).family());
+    EXPECT_EQ(QFontInfo(font).styleName(), QFontInfo(designed).styleName());
     EXPECT_EQ(font.pixelSize(), row.pixelSize);
     EXPECT_EQ(font.weight(), row.weight);
     EXPECT_TRUE(font.bold());

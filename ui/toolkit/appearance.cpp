@@ -4,6 +4,7 @@
 #include "toolkit/appearance.h"
 
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QImageReader>
 #include <QPalette>
 #include <QPixmap>
@@ -70,8 +71,35 @@ void registerFontSubstitutes() {
     QFont::insertSubstitutions("Script MT Bold", {"Kaushan Script", "Dancing Script", "DejaVu Serif"});
 }
 
+namespace {
+
+// The face that draws a design's family: the family itself where it is installed, else the first of its
+// substitutes that is, as Qt would choose.
+QString installedFace(const QString& family) {
+    static std::map<QString, QString> faces;
+    const auto found = faces.find(family);
+    if (found != faces.end()) return found->second;
+    const QStringList installed = QFontDatabase::families();
+    QString face = family;
+    for (const QString& candidate : QStringList{family} + QFont::substitutes(family)) {
+        if (installed.contains(candidate, Qt::CaseInsensitive)) {
+            face = candidate;
+            break;
+        }
+    }
+    return faces.emplace(family, face).first->second;
+}
+
+}  // namespace
+
 QFont fontFor(const Font& font) {
-    QFont qfont(QString::fromStdString(font.family));
+    const QString family = QString::fromStdString(font.family);
+    const QString face = installedFace(family);
+    QFont qfont;
+    // Asked for by the installed face first: a family that is not installed goes through fontconfig's
+    // sort of every font before Qt tries its substitutes, a millisecond of the start for each face. The
+    // design's family stays behind it, with its substitutes.
+    qfont.setFamilies(face == family ? QStringList{family} : QStringList{face, family});
     // Points at 96 dpi, as whole pixels: 12 pt is 16 pixels.
     qfont.setPixelSize(static_cast<int>(std::lround(font.points * 96.0 / 72.0)));
     qfont.setWeight(static_cast<QFont::Weight>(font.weight));

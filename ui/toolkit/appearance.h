@@ -21,6 +21,8 @@ namespace toolkit {
 // Stand-ins for the Windows faces, used only where the real family is missing.
 void registerFontSubstitutes();
 
+// The design's font, asked for by the face that draws it (installed, or standing in for it), then by
+// the design's own family.
 QFont fontFor(const Font& font);
 
 // A button's background colour becomes its face colour; its caption keeps the system's colour unless
