@@ -241,6 +241,9 @@ void PrintTo(const FontRow& row, std::ostream* out) {
 void expectFont(QWidget* window, const FontRow& row) {
     QWidget* widget = control(window, row.name);
     ASSERT_NE(widget, nullptr);
+    // An empty single-line box takes its font with its first text (toolkit::LimitedLineEdit).
+    if (auto* line = qobject_cast<QLineEdit*>(widget); line && line->text().isEmpty())
+        line->setText(QStringLiteral("14"));
     const QFont font = widget->font();
     // The design's family, behind the face that draws it, which is the one the family alone would get.
     EXPECT_EQ(font.families().last(), QString::fromLatin1(row.family));

@@ -169,7 +169,8 @@ struct FontRow {
     int weight;
 };
 void PrintTo(const FontRow& row, std::ostream* out);
-// The control of the window asks for that face, upright, behind the face that draws it.
+// The control of the window asks for that face, upright, behind the face that draws it; an empty
+// single-line box is given a text first.
 void expectFont(QWidget* window, const FontRow& row);
 
 // A row of a window's table of colours: one role of a control's palette.

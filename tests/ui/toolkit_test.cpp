@@ -311,6 +311,43 @@ TEST_F(ToolkitTest, MultiLineTextBoxWrapsLongTextAtItsWidth) {
         << "wrapping only shows the text on several lines";
 }
 
+// An empty box takes its font when it first shows something: the caret of the focus, or a text.
+struct FirstDrawnCase {
+    const char* name;
+    void (*draw)(TestForm& form, QWidget& box);
+};
+
+void PrintTo(const FirstDrawnCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ToolkitEmptyTextBox : public ToolkitTest, public testing::WithParamInterface<FirstDrawnCase> {};
+
+TEST_P(ToolkitEmptyTextBox, DrawsInItsFontFromWhatItFirstShows) {
+    toolkit::ControlDesign design = row("Box", Kind::TextBox, 300, 300, 3000, 900);
+    design.font = {"Arial Black", 27.75, 900};
+    design.tabIndex = 1;
+    // The first in the tab order: it has the focus first, and the form's first font.
+    toolkit::ControlDesign first = row("First", Kind::CommandButton, 300, 1500, 1500, 600, "Un");
+    first.font = {"Times New Roman", 12, 700};
+    TestForm& form = show({design, first});
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QWidget* box = control(&form, "Box");
+    ASSERT_NE(box, nullptr);
+    ASSERT_FALSE(box->hasFocus());
+    GetParam().draw(form, *box);
+    EXPECT_EQ(box->font().pixelSize(), 37);
+    EXPECT_EQ(box->font().weight(), QFont::Black);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ToolkitEmptyTextBox,
+    testing::Values(
+        FirstDrawnCase{"Caret", [](TestForm&, QWidget& box) { box.setFocus(Qt::TabFocusReason); }},
+        FirstDrawnCase{"Written", [](TestForm& form,
+                                     QWidget&) { form.control(firstRow<toolkit::TextBox>).setText("14"); }}),
+    caseName<FirstDrawnCase>);
+
 // Typed key by key, as a person types: accents, other scripts and a character beyond the BMP arrive whole,
 // in single-line and multi-line boxes alike; the toolkit's text() gives them back as UTF-8.
 TEST_F(ToolkitTest, TextBoxesTakeTypedTextOutsideAsciiWhole) {

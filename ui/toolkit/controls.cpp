@@ -107,6 +107,22 @@ LimitedLineEdit::LimitedLineEdit(QWidget* parent) : QLineEdit(parent), limit_(*n
     setValidator(&limit_);
 }
 
+void LimitedLineEdit::setFontWhenDrawn(const QFont& font, const QFont& meanwhile) {
+    if (!text().isEmpty() || font == meanwhile) return setFont(font);
+    if (!font_) connect(this, &QLineEdit::textChanged, this, [this] { takeFont(); });
+    font_ = font;
+    setFont(meanwhile);
+}
+
+void LimitedLineEdit::takeFont() {
+    if (font_) setFont(*std::exchange(font_, std::nullopt));
+}
+
+void LimitedLineEdit::focusInEvent(QFocusEvent* event) {
+    takeFont();  // before the caret is drawn, at the font's height
+    QLineEdit::focusInEvent(event);
+}
+
 void LimitedLineEdit::setProgramText(const QString& text) {
     limit_.programWrites(text.size());
     setText(text);

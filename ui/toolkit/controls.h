@@ -119,9 +119,19 @@ class LimitedLineEdit final : public QLineEdit {
     explicit LimitedLineEdit(QWidget* parent);
     // The program's text, whole, with the caret at its start.
     void setProgramText(const QString& text);
+    // Empty, the box draws no glyph: it takes its font when it first holds a text or the caret, so that
+    // a face no shown text uses yet (the counter's) is neither looked up nor mapped at start. Qt still
+    // measures an empty box's font: meanwhile it has `meanwhile`, one that its window draws anyway.
+    void setFontWhenDrawn(const QFont& font, const QFont& meanwhile);
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override;
 
   private:
+    void takeFont();
+
     UserLengthLimit& limit_;
+    std::optional<QFont> font_;  // not taken yet
 };
 
 // A multi-line text box: a text edit whose user-side length is kept as a line edit's.

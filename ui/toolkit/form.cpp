@@ -197,7 +197,15 @@ void Form::addControl(std::size_t index, const ControlDesign& row) {
     QWidget* widget = &handle->widget();
     widget->setObjectName(QString::fromStdString(row.name));
     widget->setGeometry(pixels(row.left), pixels(row.top), pixels(row.width), pixels(row.height));
-    if (!row.font.family.empty()) widget->setFont(fontFor(row.font));
+    if (!row.font.family.empty()) {
+        const QFont font = fontFor(row.font);
+        // The design's first font: the window draws it from the start, as its first text.
+        if (!firstFont_) firstFont_ = font;
+        if (auto* line = dynamic_cast<LimitedLineEdit*>(widget))
+            line->setFontWhenDrawn(font, *firstFont_);
+        else
+            widget->setFont(font);
+    }
     applyColours(*widget, row.kind, row.colours);
     if (row.kind == Kind::TextBox) static_cast<TextBox&>(*handle).setText(row.text);
     if (row.kind == Kind::CommandButton) static_cast<CommandButton&>(*handle).setCaption(row.text);

@@ -12,10 +12,12 @@
 // system had already queued for a window that a handler has since hidden or unloaded do nothing: a quick
 // second click on a button that closes its window must not run the button's handler again.
 
+#include <QFont>
 #include <QWidget>
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,6 +84,7 @@ class Form : public QWidget {
     void tell(const Control& shown, const std::string& text);
 
     std::vector<std::unique_ptr<Control>> controls_;  // in the design's order
+    std::optional<QFont> firstFont_;                  // of the controls made so far, in tab order
     bool loaded_ = true;
     int stepDepth_ = 0;
     std::vector<std::function<void()>> stepEnd_;
