@@ -3,12 +3,15 @@
 
 #include "toolkit/services.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTranslator>
+#include <utility>
 #include <vector>
 
 #include "desktop/application.h"
@@ -44,6 +47,40 @@ void loadQtFrench() {
         delete translator;
 }
 
+// Loads them when they are first needed: before the first menu that a text box opens (a right click,
+// the menu key), or once a screen reader is there, which also reads Qt's names of the controls' actions.
+// Loaded at start, their file took 0.13 MiB for texts that the first screen does not show.
+class QtFrenchWhenNeeded final : public QObject, public QAccessible::ActivationObserver {
+  public:
+    explicit QtFrenchWhenNeeded(QObject* parent) : QObject(parent) {
+        qApp->installEventFilter(this);
+        // Qt's accessibility turns active some time after start, once the screen reader's bus answers.
+        QAccessible::installActivationObserver(this);
+    }
+    ~QtFrenchWhenNeeded() override { QAccessible::removeActivationObserver(this); }
+    QtFrenchWhenNeeded(const QtFrenchWhenNeeded&) = delete;
+    QtFrenchWhenNeeded& operator=(const QtFrenchWhenNeeded&) = delete;
+
+    void accessibilityActiveChanged(bool active) override {
+        if (active) load();
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ContextMenu) load();
+        return false;
+    }
+
+  private:
+    void load() {
+        if (std::exchange(loaded_, true)) return;
+        qApp->removeEventFilter(this);
+        loadQtFrench();
+    }
+
+    bool loaded_ = false;
+};
+
 class SystemBeep final : public Beep {
   public:
     void sound() override { QApplication::beep(); }
@@ -76,7 +113,7 @@ Beep& systemBeep() {
 }
 
 void prepareApplication(const std::vector<std::string>& iconFiles) {
-    loadQtFrench();
+    new QtFrenchWhenNeeded(qApp);
     desktop::prepareApplication([] { Form::unloadAll(); });
     QApplication::setQuitOnLastWindowClosed(false);
     registerFontSubstitutes();

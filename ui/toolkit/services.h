@@ -31,7 +31,7 @@ class Beep {
 // The system's beep.
 Beep& systemBeep();
 
-// Once the application object exists: Qt's own texts in French, the desktop's adaptations
+// Once the application object exists: Qt's own texts in French when first needed, the desktop's adaptations
 // (desktop/application.h), fonts, the program's icon, and the end of the program kept in our hands.
 void prepareApplication(const std::vector<std::string>& iconFiles);
 
