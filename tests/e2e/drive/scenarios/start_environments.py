@@ -125,8 +125,8 @@ def environment(runtime, settings):
 
 
 def judge(path, row, env, design_size):
-    main = places.titled("Tavrine")
     """What is wrong with the row's start, or None."""
+    main = places.titled("Tavrine")
     folder = os.path.join(scratch(), row.name.replace("/", "_").replace(" ", "_"))
     os.mkdir(folder)
     with open(os.path.join(folder, "out"), "wb") as out, open(os.path.join(folder, "err"), "wb") as err:
