@@ -202,8 +202,8 @@ def start_manager(name):
     manager = name
 
 
-def start_bus():
-    step("starting the D-Bus session")
+def bus_daemon():
+    """A D-Bus session daemon of its own, ended with the servers: (its process, its address)."""
     read, write = os.pipe()
     # The bus daemons' chatter goes nowhere.
     process = _spawn(["dbus-daemon", "--session", "--nofork", f"--print-address={write}"], "dbus-daemon",
@@ -212,8 +212,13 @@ def start_bus():
     address = _first_line(read, process)
     if not address:
         fail("the D-Bus session did not start")
+    return process, address
+
+
+def start_bus():
+    step("starting the D-Bus session")
     # Where the program and Orca find the accessibility bus, which the session starts when first asked.
-    os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+    os.environ["DBUS_SESSION_BUS_ADDRESS"] = bus_daemon()[1]
 
 
 def _orcas(name="orca"):

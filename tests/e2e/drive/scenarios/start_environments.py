@@ -15,8 +15,9 @@ import subprocess
 import time
 
 import places
+import servers
 import x
-from program import Failure, Failures, fail, scratch, step, wait_until
+from program import Failure, Failures, scratch, step, wait_until
 
 BOUNDS = "un facteur d'échelle va de 1 à 8"
 SILENT_BUS = "allumettes : le bus de session D-Bus ne répond pas : le jeu s'ouvre sans lui, donc sans lecteur d'écran."
@@ -89,17 +90,10 @@ def bus_rows(runtime):
         return {"DBUS_SESSION_BUS_ADDRESS": None}, end
 
     def stopped_daemon():
-        daemon = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        address = daemon.stdout.readline().decode().strip()
-        if not address:
-            fail("dbus-daemon printed no address")
-        os.kill(daemon.pid, signal.SIGSTOP)
-
-        def end():
-            daemon.kill()
-            daemon.wait()
-        return {"DBUS_SESSION_BUS_ADDRESS": address}, end
+        daemon, address = servers.bus_daemon()
+        daemon.send_signal(signal.SIGSTOP)
+        # Reaped with the servers.
+        return {"DBUS_SESSION_BUS_ADDRESS": address}, daemon.kill
 
     rows = [Row("a bus socket that never answers", bus=at_path, lines=[SILENT_BUS]),
             Row("an abstract bus socket that never answers", bus=abstract, lines=[SILENT_BUS]),
