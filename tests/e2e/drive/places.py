@@ -85,9 +85,10 @@ def change(window, window_name, name):
     return x.Change(window, control(window_name, name))
 
 
-def click_and_wait(window, window_name, name, shows, count=1):
+def click_and_wait(window, window_name, name, shows, count=1, seconds=10):
     """Clicks the control NAME of the shown WINDOW (whose client area may be anywhere) and waits until
-    the control SHOWS (of the same window) draws something else: the click has been handled."""
+    the control SHOWS (of the same window) draws something else: the click has been handled. Fails after
+    SECONDS."""
     watched = change(window, window_name, shows)
     click_control(window_name, name, at=window, count=count)
-    watched.wait(f"{shows} after the click on {name}")
+    watched.wait(f"{shows} after the click on {name}", seconds)

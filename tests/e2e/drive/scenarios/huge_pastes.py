@@ -48,10 +48,7 @@ class Run:
 
     def click(self, control, shows):
         """Clicks a control of the main window and waits until the control SHOWS draws something else."""
-        watched = places.change(self.main, "Tavrine", shows)
-        # No window manager: the window is where the design puts it.
-        places.click_control("Tavrine", control)
-        watched.wait(f"{shows} after the click on {control}", ANSWER_SECONDS)
+        places.click_and_wait(self.main, "Tavrine", control, shows, seconds=ANSWER_SECONDS)
 
     def paste_into(self, window, control):
         """Pastes the text with Ctrl+V into the box, from another X client, as a person would. The program
