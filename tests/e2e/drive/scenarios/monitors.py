@@ -59,6 +59,17 @@ def inside(what, window, right, bottom, left_edge=0, top_edge=0, size=None):
     return reading
 
 
+def two_monitors(left, right):
+    """DUMMY0 at LEFT (width, height) and DUMMY1 at RIGHT on its right; skips where the dummy driver gives
+    no second monitor."""
+    step("two monitors")
+    xrandr("--addmode", "DUMMY1", f"{right[0]}x{right[1]}")
+    xrandr("--output", "DUMMY0", "--mode", f"{left[0]}x{left[1]}", "--pos", "0x0",
+           "--output", "DUMMY1", "--mode", f"{right[0]}x{right[1]}", "--pos", f"{left[0]}x0")
+    if xrandr("--listmonitors").splitlines()[:1] != ["Monitors: 2"]:
+        raise Skip("the dummy driver gave no second monitor")
+
+
 def click(window, control, shows):
     """Clicks the control of the main window and waits for what it changes on the control SHOWS."""
     places.click_and_wait(window, "Tavrine", control, shows)
@@ -96,12 +107,7 @@ def resolution(path):
 
 
 def panel(path):
-    step("two monitors")
-    xrandr("--addmode", "DUMMY1", "1280x1024")
-    xrandr("--output", "DUMMY0", "--mode", "1024x768", "--pos", "0x0",
-           "--output", "DUMMY1", "--mode", "1280x1024", "--pos", "1024x0")
-    if xrandr("--listmonitors").splitlines()[:1] != ["Monitors: 2"]:
-        raise Skip("the dummy driver gave no second monitor")
+    two_monitors((1024, 768), (1280, 1024))
     step("the panel")
     dock = x.dock(0, PANEL_TOP, 1024, 250)
     if x.window_manager():
@@ -155,12 +161,7 @@ def drawn(window, control, factor, colour):
 def scales(path):
     if not x.window_manager():
         fail("this scenario drags a title bar: it needs a window manager")
-    step("two monitors")
-    xrandr("--addmode", "DUMMY1", f"{RIGHT[0]}x{RIGHT[1]}")
-    xrandr("--output", "DUMMY0", "--mode", f"{LEFT[0]}x{LEFT[1]}", "--pos", "0x0",
-           "--output", "DUMMY1", "--mode", f"{RIGHT[0]}x{RIGHT[1]}", "--pos", f"{LEFT[0]}x0")
-    if xrandr("--listmonitors").splitlines()[:1] != ["Monitors: 2"]:
-        raise Skip("the dummy driver gave no second monitor")
+    two_monitors(LEFT, RIGHT)
     step("the panel")
     x.managed(x.dock(LEFT[0] + PANEL[0], 0, PANEL[1], PANEL[2]))
     design = places.window("Tavrine")[2:]
