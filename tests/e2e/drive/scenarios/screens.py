@@ -138,7 +138,7 @@ class Screen:
         x.wait_until_gone(f"^{title}$")
         # Keys typed before the window manager has given the main window the keyboard back would be
         # lost. (Bare, the keyboard follows the pointer, which is over the main window.)
-        if self.manager and not wait_until(lambda: x.focused() == self.main, 5, every=0.1):
+        if self.manager and not x.has_focus(self.main, 5):
             fail(f'the main window did not get the keyboard back after the box "{title}"')
 
 
