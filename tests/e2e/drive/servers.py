@@ -161,7 +161,7 @@ def _start_x(command, what, log):
     x_server = process
     os.environ["DISPLAY"] = f":{number}"
     # What the calling session may have set would send the programs elsewhere or scale them.
-    for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR"):
+    for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"):
         os.environ.pop(name, None)
     return True
 
