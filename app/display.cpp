@@ -10,9 +10,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/scale_factors.h"
-#include "app/standard_streams.h"
-
 namespace app {
 
 namespace {
@@ -69,11 +66,10 @@ bool envSet(const char* name) {
 
 }  // namespace
 
-void prepareDisplay(const char* programName) {
+void prepareDisplay(const char* programName, bool standardErrorOpen) {
     program = programName;
-    standardError = keepStandardStreams();
+    standardError = standardErrorOpen;
     previousHandler = qInstallMessageHandler(noDisplayHandler);
-    dropUnusableScaleFactors(programName);
     if (envSet("QT_QPA_PLATFORM")) return;  // the user or a test chose
     if (envSet("DISPLAY")) {
         // Wayland only where a compositor is named: tried without one, its library prints a line of

@@ -5,11 +5,10 @@
 
 namespace app {
 
-// Before the application object exists, first of all: closed standard streams opened on /dev/null, scale
-// factors the windows cannot have left out; then prefer X11 over Wayland so windows open at their place,
-// and leave with one line instead of a crash when there is no display at all. Qt's messages wait
-// meanwhile.
-void prepareDisplay(const char* programName);
+// Before the application object exists: prefer X11 over Wayland so windows open at their place, and
+// leave with one line instead of a crash when there is no display at all. Qt's messages wait meanwhile;
+// standardErrorOpen is what keepStandardStreams answered.
+void prepareDisplay(const char* programName, bool standardErrorOpen);
 
 // Once the application object stands: the messages that waited are told, through Qt's own handler, when
 // standard error was open at start.

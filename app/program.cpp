@@ -9,7 +9,9 @@
 #include "app/display.h"
 #include "app/game_session.h"
 #include "app/heap.h"
+#include "app/scale_factors.h"
 #include "app/session_bus.h"
+#include "app/standard_streams.h"
 #include "game/random_source.h"
 #include "main_window/tavrine_design.h"
 #include "toolkit/services.h"
@@ -18,9 +20,14 @@ namespace app {
 
 int runProgram(int argc, char* argv[]) {
     if (const auto answer = answerInsteadOfGame(argc, argv)) return printAnswer(*answer);
+    const char* const name = "allumettes";
+    // Before anything opens a file.
+    const bool standardErrorOpen = keepStandardStreams();
     keepLargeBuffersMapped();
-    prepareDisplay("allumettes");
-    leaveOutSilentSessionBus("allumettes");
+    // Before Qt reads its environment.
+    dropUnusableScaleFactors(name);
+    prepareDisplay(name, standardErrorOpen);
+    leaveOutSilentSessionBus(name);
     // Qt sees the program's name alone, so none of its options reaches the window.
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
