@@ -81,11 +81,10 @@ class Listener {
         socket_.name = abstract ? "allumettes-bus-test-" + std::to_string(getpid()) : folder_ + "/bus";
         socket_.abstract = abstract;
         fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un where{};
-        where.sun_family = AF_UNIX;
-        std::memcpy(where.sun_path + (abstract ? 1 : 0), socket_.name.data(), socket_.name.size());
-        const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + socket_.name.size() + 1);
-        EXPECT_EQ(bind(fd_, reinterpret_cast<const sockaddr*>(&where), length), 0) << std::strerror(errno);
+        where_.sun_family = AF_UNIX;
+        std::memcpy(where_.sun_path + (abstract ? 1 : 0), socket_.name.data(), socket_.name.size());
+        length_ = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + socket_.name.size() + 1);
+        EXPECT_EQ(bind(fd_, address(), length_), 0) << std::strerror(errno);
         EXPECT_EQ(listen(fd_, backlog), 0);
     }
     ~Listener() {
@@ -126,11 +125,8 @@ class Listener {
     void fillBacklog() {
         for (int i = 0; i < 1000; ++i) {
             const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-            sockaddr_un where{};
-            where.sun_family = AF_UNIX;
-            std::memcpy(where.sun_path, socket_.name.data(), socket_.name.size());
             clients_.push_back(fd);
-            if (connect(fd, reinterpret_cast<const sockaddr*>(&where), sizeof where) == -1) {
+            if (connect(fd, address(), length_) == -1) {
                 ASSERT_EQ(errno, EAGAIN);
                 return;
             }
@@ -145,8 +141,12 @@ class Listener {
     }
 
   private:
+    const sockaddr* address() const { return reinterpret_cast<const sockaddr*>(&where_); }
+
     std::string folder_;
     BusSocket socket_;
+    sockaddr_un where_{};
+    socklen_t length_ = 0;
     int fd_ = -1;
     std::thread answerer_;
     std::string heard_;
