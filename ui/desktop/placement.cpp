@@ -215,8 +215,8 @@ class KeptOnScreen final : public QObject {
     void changed() {
         later([this] {
             if (!window_.isVisible()) return;
-            const QRect now = current();
-            moveTo(window_, ruled(now, frameNow(), screenFor(now)));
+            const auto [now, frame] = placeNow();
+            moveTo(window_, ruled(now, frame, screenFor(now)));
         });
     }
 
@@ -227,18 +227,18 @@ class KeptOnScreen final : public QObject {
         later([this, size = fixed ? window_.minimumSize() : window_.size(),
                screen = QPointer<QScreen>(screen)] {
             if (!window_.isVisible() || !screen || window_.size() == size) return;
+            const auto [now, frame] = placeNow();
             // Around its centre, which tells Qt the screen it is on, so that it stays there.
             QRect resized(QPoint(), size);
-            resized.moveCenter(current().center());
-            moveTo(window_, ruled(resized, frameNow(), screen));
+            resized.moveCenter(now.center());
+            moveTo(window_, ruled(resized, frame, screen));
         });
     }
 
-    // Where the window is, and its frame.
-    QRect current() const { return {lookAt(window_).first.at, window_.size()}; }
-    QMargins frameNow() const {
-        const QMargins seen = lookAt(window_).second;
-        return seen.isNull() ? lastFrameSeen() : seen;
+    // Where the window is, and its frame, from one look: the last frame seen while none is seen now.
+    std::pair<QRect, QMargins> placeNow() const {
+        const auto [look, seen] = lookAt(window_);
+        return {QRect(look.at, window_.size()), seen.isNull() ? lastFrameSeen() : seen};
     }
 
     QWidget& window_;
