@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <string>
 #include <vector>
 
@@ -75,8 +76,24 @@ TEST(FrenchTexts, TextBoxMenusAreInFrench) {
         EXPECT_EQ(rightClickMenu(control(window, box)), frenchMenu) << box;
 }
 
-// Loaded or not, Qt's translation does not change the one button of the game's message boxes.
+// Qt's French calls the button "OK" too, so the test brings a translation that calls it otherwise, as
+// another translation or a platform theme may.
+class RenamedOk final : public QTranslator {
+  public:
+    RenamedOk() { QCoreApplication::installTranslator(this); }
+    ~RenamedOk() override { QCoreApplication::removeTranslator(this); }
+    RenamedOk(const RenamedOk&) = delete;
+    RenamedOk& operator=(const RenamedOk&) = delete;
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override {
+        return qstrcmp(source, "OK") == 0 ? QStringLiteral("D'accord") : QString();
+    }
+};
+
+// Whatever a translation calls it, the one button of the game's message boxes says "OK".
 TEST(FrenchTexts, MessageBoxButtonStaysOk) {
+    const RenamedOk renamed;
     test_support::MessageBoxCloser closer;
     std::string buttonText;
     closer.whileShown([&buttonText](const test_support::SeenMessageBox&) {
