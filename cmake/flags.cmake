@@ -65,12 +65,15 @@ if(NOT ALLUMETTES_SANITIZE)
       add_compile_options(${flag})
     endif()
   endforeach()
-  # Some compilers fortify by default once optimising.
-  set(CMAKE_REQUIRED_FLAGS -O2)
-  check_cxx_source_compiles("#ifdef _FORTIFY_SOURCE\n#error fortified\n#endif\nint main() {}"
-                            ALLUMETTES_COMPILER_LEAVES_FORTIFY)
-  unset(CMAKE_REQUIRED_FLAGS)
-  if(ALLUMETTES_COMPILER_LEAVES_FORTIFY AND NOT builder_compile_flags MATCHES "_FORTIFY_SOURCE")
+  # Some compilers fortify by default once optimising. Asked of the compiler alone: the builder's flags
+  # are read just below, and may change while this answer stays in the cache.
+  block(SCOPE_FOR VARIABLES)
+    set(CMAKE_CXX_FLAGS "")
+    set(CMAKE_REQUIRED_FLAGS -O2)
+    check_cxx_source_compiles("#ifdef _FORTIFY_SOURCE\n#error fortified\n#endif\nint main() {}"
+                              ALLUMETTES_COMPILER_ALONE_LEAVES_FORTIFY)
+  endblock()
+  if(ALLUMETTES_COMPILER_ALONE_LEAVES_FORTIFY AND NOT builder_compile_flags MATCHES "_FORTIFY_SOURCE")
     add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
   endif()
   # And the linker's: our -z keyword, and the pattern.

@@ -28,17 +28,25 @@ line() {
 count() { grep -o -- " $1\( \|$\)" <<<" $2" | wc -l; }
 
 # name | CXXFLAGS | LDFLAGS | flag:times... (the linker's -Wl, ones on the link line, the others on the
-# compile line)
+# compile line); a name that begins with "then" configures the row before's folder again, with its own
+# flags, as a builder who changes them does
 rows=(
     "none|||-fstack-protector-strong:1 -D_FORTIFY_SOURCE=2:1 -Wl,-z,relro:1 -Wl,-z,now:1"
     "a distribution's, fortify level 3|-O2 -fstack-protector-strong -fstack-clash-protection -fcf-protection -D_FORTIFY_SOURCE=3|-Wl,-z,relro -Wl,-z,now|-fstack-protector-strong:1 -fstack-clash-protection:1 -fcf-protection:1 -D_FORTIFY_SOURCE=3:1 -D_FORTIFY_SOURCE=2:0 -Wl,-z,relro:1 -Wl,-z,now:1"
+    "then none, in the same folder|||-fstack-protector-strong:1 -D_FORTIFY_SOURCE=2:1 -D_FORTIFY_SOURCE=3:0 -Wl,-z,relro:1 -Wl,-z,now:1"
     "fortify turned off, lazy binding|-U_FORTIFY_SOURCE -fno-stack-protector|-Wl,-z,lazy|-U_FORTIFY_SOURCE:1 -D_FORTIFY_SOURCE=2:0 -fno-stack-protector:1 -fstack-protector-strong:0 -Wl,-z,lazy:1 -Wl,-z,now:0 -Wl,-z,relro:1"
 )
 for row in "${rows[@]}"; do
     IFS='|' read -r name cxxflags ldflags expected <<<"$row"
-    tree=$SCRATCH/${name//[^a-z]/_}
+    # A folder configured before keeps its flags in the cache, where CXXFLAGS and LDFLAGS no longer reach.
+    again=()
+    if [[ $name == then* ]]; then
+        again=("-DCMAKE_CXX_FLAGS=$cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags")
+    else
+        tree=$SCRATCH/${name//[^a-z]/_}
+    fi
     CXXFLAGS=$cxxflags LDFLAGS=$ldflags cmake -S "$SOURCE" -B "$tree" -G "$GENERATOR" -DBUILD_TESTING=OFF \
-        -DCMAKE_BUILD_TYPE=None -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >"$tree.log" 2>&1 ||
+        -DCMAKE_BUILD_TYPE=None -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "${again[@]}" >"$tree.log" 2>&1 ||
         { cat "$tree.log" >&2; fail "configuring with the builder's flags '$name'"; }
     compile=$(line "$tree") link=$(line "$tree" link)
     [ -n "$compile" ] && [ -n "$link" ] || fail "no compile or link line found for '$name'"
