@@ -71,6 +71,7 @@ struct Xvfb {
         int pipeFds[2];
         if (pipe(pipeFds) != 0) throw std::runtime_error("pipe");
         pid = fork();
+        if (pid < 0) throw std::runtime_error("fork");
         if (pid == 0) {
             close(pipeFds[0]);
             silence(STDOUT_FILENO);
@@ -83,15 +84,24 @@ struct Xvfb {
         close(pipeFds[1]);
         const std::string number = readLine(pipeFds[0], 10000);
         close(pipeFds[0]);
-        if (number.empty()) throw std::runtime_error("Xvfb did not start (is the xvfb package installed?)");
+        if (number.empty()) {
+            // No destructor runs for a constructor that throws: a server that hangs must not outlive us.
+            stop();
+            throw std::runtime_error("Xvfb did not start (is the xvfb package installed?)");
+        }
         display = ":" + number;
     }
-    ~Xvfb() {
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
-    }
+    ~Xvfb() { stop(); }
     Xvfb(const Xvfb&) = delete;
     Xvfb& operator=(const Xvfb&) = delete;
+
+  private:
+    void stop() {
+        if (pid <= 0) return;
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+        pid = -1;
+    }
 };
 
 // A program on that server, its standard output to a pipe, its errors to nowhere; killed at the end
