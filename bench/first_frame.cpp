@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Les auteurs du jeu des allumettes
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Linked into both programs of the benchmark's build (never into the one that is installed): the program
-// prints on its standard output the monotonic time at which its first window's first frame went to the
-// display. It starts itself with the application object, so neither program calls it.
+// Linked into the game and the reference programs of the benchmark's build (never into the game that is
+// installed): the program prints on its standard output the monotonic time at which its first window's
+// first frame went to the display. It starts itself with the application object, so no program calls it.
 
 #include <QApplication>
 #include <QEvent>
