@@ -59,13 +59,55 @@ void waitUntilIdle(pid_t pid) {
     throw std::runtime_error("the program was still busy a minute after a paste");
 }
 
+// The owner of a server's X clipboard: the client that a paste asks for the text.
+class Clipboard {
+  public:
+    explicit Clipboard(const std::string& display) : c_(xcb_connect(display.c_str(), nullptr)) {
+        xcb_intern_atom_reply_t* atom =
+            xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, 9, "CLIPBOARD"), nullptr);
+        if (!atom) {
+            xcb_disconnect(c_);
+            throw std::runtime_error("cannot reach " + display);
+        }
+        atom_ = atom->atom;
+        free(atom);
+    }
+    ~Clipboard() { xcb_disconnect(c_); }
+    Clipboard(const Clipboard&) = delete;
+    Clipboard& operator=(const Clipboard&) = delete;
+
+    xcb_window_t owner() {
+        xcb_get_selection_owner_reply_t* reply =
+            xcb_get_selection_owner_reply(c_, xcb_get_selection_owner(c_, atom_), nullptr);
+        const xcb_window_t window = reply ? reply->owner : XCB_NONE;
+        free(reply);
+        return window;
+    }
+    // Until a client owns it other than the one before, ten seconds at most: a paste asked sooner would
+    // find nothing to paste, and the figures would be those of no paste.
+    void waitForOwnerOtherThan(xcb_window_t before) {
+        for (int i = 0; i < 200; ++i) {
+            const xcb_window_t now = owner();
+            if (now != XCB_NONE && now != before) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        throw std::runtime_error("xclip did not take the clipboard");
+    }
+
+  private:
+    xcb_connection_t* c_;
+    xcb_atom_t atom_ = XCB_NONE;
+};
+
 // Pastes the file at the end of a box's text, the clipboard owned meanwhile by xclip on that server.
 template <class Handle>
 void paste(bench::Input& input, const bench::Xvfb& server, pid_t game, Handle box, const std::string& file) {
     input.click(main_window::tavrineDesign(), box);
     input.control(0xff57);  // XK_End
+    Clipboard clipboard(server.display);
+    const xcb_window_t before = clipboard.owner();
     bench::Started owner("xclip", server, {"-quiet", "-selection", "clipboard", "-i", file});
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    clipboard.waitForOwnerOtherThan(before);
     input.control('v');
     waitUntilIdle(game);
 }
