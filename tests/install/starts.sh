@@ -44,11 +44,9 @@ offscreen)
     ;;
 x11)
     startup_class=$(desktop_value "$prefix/$DATAROOTDIR/applications/$APP_ID.desktop" StartupWMClass)
-    # The end-to-end driver starts its X server, opens the program, reads its window and closes it.
-    status=0
-    /usr/bin/python3 -B "$SOURCE/tests/e2e/drive" --servers xvfb installed_window "$program" "$startup_class" ||
-        status=$?
-    exit "$status"
+    # The end-to-end driver starts its X server, opens the program, reads its window and closes it; its
+    # status is the test's (set -e), a skip's 77 included.
+    /usr/bin/python3 -B "$SOURCE/tests/e2e/drive" --servers xvfb installed_window "$program" "$startup_class"
     ;;
 *) fail "mode offscreen or x11" ;;
 esac
