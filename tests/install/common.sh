@@ -10,11 +10,12 @@ shift 8
 
 fail() { printf 'FAIL: %s\n' "$*" >&2; exit 1; }
 
-# needs TOOL...: skips the test (77) when one of the tools is not installed.
+# needs TOOL...: skips the test (77) when one of the tools is not installed. Said on standard error, so
+# that it shows also from a function whose output is captured (deb=$(build_deb)).
 needs() {
     local tool
     for tool in "$@"; do
-        command -v "$tool" >/dev/null || { echo "skipped: needs $tool, which is not installed"; exit 77; }
+        command -v "$tool" >/dev/null || { echo "skipped: needs $tool, which is not installed" >&2; exit 77; }
     done
 }
 # What CPack runs to build the Debian packages: file and dpkg-shlibdeps find the program's libraries.
